@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "FakeSystemClock.h"
+#include "platform/DateTimePanel.h"
+#include "platform/MessageBox.h"
+#include "platform/Platform.h"
+#include "platform/PowerControl.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/ShellOpener.h"
+#include "platform/SoundPlayer.h"
+#include "platform/TimeSetter.h"
+
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <vector>
+
+// Records the files it is asked to play. A sound can be given a length: playing it then
+// advances the fake clock by that many seconds, as a real sound holds up the tick.
+class FakeSoundPlayer final : public SoundPlayer
+{
+public:
+    explicit FakeSoundPlayer(FakeSystemClock &clock) : m_clock(clock) {}
+    void playToEnd(const QString &file) override;
+    void stop() override { ++stops; }
+
+    QStringList played;
+    int stops = 0;
+    int secondsPerSound = 0;
+    std::function<void()> whilePlaying; // runs inside playToEnd, as events do during a sound
+
+private:
+    FakeSystemClock &m_clock;
+};
+
+class FakeProcessLauncher final : public ProcessLauncher
+{
+public:
+    bool startDetached(const QString &commandLine) override;
+    QStringList started;
+    QStringList failing; // command lines that cannot be started
+};
+
+class FakeShellOpener final : public ShellOpener
+{
+public:
+    void open(const QUrl &target) override { opened.append(target); }
+    QList<QUrl> opened;
+};
+
+class FakeDateTimePanel final : public DateTimePanel
+{
+public:
+    bool open() override
+    {
+        ++opens;
+        return available;
+    }
+    int opens = 0;
+    bool available = true;
+};
+
+class FakePowerControl final : public PowerControl
+{
+public:
+    void powerOff() override { ++powerOffs; }
+    int powerOffs = 0;
+};
+
+class FakeTimeSetter final : public TimeSetter
+{
+public:
+    void shiftClock(qint64 microseconds, std::function<void(const TimeSetResult &)> done) override;
+    std::vector<qint64> shifts;
+    TimeSetResult result{TimeSetResult::Outcome::Done, {}};
+};
+
+class FakeMessageBox final : public MessageBox
+{
+public:
+    struct Shown
+    {
+        QString kind, title, text;
+    };
+    void warning(QWidget *, const QString &title, const QString &text) override
+    {
+        shown.push_back({QStringLiteral("warning"), title, text});
+    }
+    void information(QWidget *, const QString &title, const QString &text) override
+    {
+        shown.push_back({QStringLiteral("information"), title, text});
+    }
+    std::vector<Shown> shown;
+};
+
+// The whole fake set, ready to hand to the program's classes.
+struct FakePlatform
+{
+    FakeSystemClock clock;
+    FakeSoundPlayer sound{clock};
+    FakeProcessLauncher launcher;
+    FakeShellOpener shell;
+    FakeDateTimePanel dateTimePanel;
+    FakePowerControl power;
+    FakeTimeSetter timeSetter;
+    FakeMessageBox messages;
+
+    Platform platform() { return {clock, sound, launcher, shell, dateTimePanel, power, timeSetter, messages}; }
+};
