@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-
-
 // The desktop's own date-and-time settings.
 class DateTimePanel
 {

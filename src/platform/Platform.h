@@ -9,6 +9,7 @@ class DateTimePanel;
 class PowerControl;
 class TimeSetter;
 class MessageBox;
+class TrayHost;
 
 // Every service through which the program touches the machine. The program builds the
 // Linux set in main(); tests build fakes.
@@ -22,4 +23,5 @@ struct Platform
     PowerControl &power;
     TimeSetter &timeSetter;
     MessageBox &messages;
+    TrayHost &trayHost;
 };

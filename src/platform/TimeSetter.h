@@ -9,7 +9,13 @@
 // What became of a request to set the system clock.
 struct TimeSetResult
 {
-    enum class Outcome { Done, NotPermitted, AutomaticSyncActive, Failed };
+    enum class Outcome
+    {
+        Done,
+        NotPermitted,
+        AutomaticSyncActive,
+        Failed
+    };
     Outcome outcome = Outcome::Failed;
     QString detail; // the system's own words when it failed for another reason
 };
@@ -25,5 +31,6 @@ public:
 
     // Moves the system clock by the given amount; the desktop may ask for authorisation.
     // Returns at once; done is called on the GUI thread with the outcome.
-    virtual void shiftClock(qint64 microseconds, std::function<void(const TimeSetResult &)> done) = 0;
+    virtual void shiftClock(qint64 microseconds,
+                            std::function<void(const TimeSetResult &)> done) = 0;
 };

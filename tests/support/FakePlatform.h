@@ -10,6 +10,7 @@
 #include "platform/ShellOpener.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TimeSetter.h"
+#include "platform/TrayHost.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -95,6 +96,15 @@ public:
     std::vector<Shown> shown;
 };
 
+class FakeTrayHost final : public TrayHost
+{
+public:
+    bool available() const override { return isAvailable; }
+    bool reportsActivationOnly() const override { return activationOnly; }
+    bool isAvailable = true;
+    bool activationOnly = false;
+};
+
 // The whole fake set, ready to hand to the program's classes.
 struct FakePlatform
 {
@@ -106,6 +116,11 @@ struct FakePlatform
     FakePowerControl power;
     FakeTimeSetter timeSetter;
     FakeMessageBox messages;
+    FakeTrayHost trayHost;
 
-    Platform platform() { return {clock, sound, launcher, shell, dateTimePanel, power, timeSetter, messages}; }
+    Platform platform()
+    {
+        return {clock, sound,      launcher, shell,   dateTimePanel,
+                power, timeSetter, messages, trayHost};
+    }
 };

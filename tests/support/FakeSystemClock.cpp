@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeSystemClock.h"
 
-FakeSystemClock::FakeSystemClock()
-    : m_utc(QDate(2026, 1, 1), QTime(12, 0, 0), Qt::UTC)
-{
-}
+FakeSystemClock::FakeSystemClock() : m_utc(QDate(2026, 1, 1), QTime(12, 0, 0), Qt::UTC)
+{}
 
 ClockReadings FakeSystemClock::read() const
 {

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "clock/ClockArithmetic.h"
+#include "clock/ClockPanels.h"
+#include "clock/ZonePicker.h"
+#include "platform/Platform.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class Form1;
+}
+
+class AlarmCenter;
+class QTimer;
+class SetClock;
+class TimeSync;
+class TrayIcon;
+class WindowOrder;
+
+// The main window: local time, the four world clocks and the zone line, refreshed by the
+// one-second tick; the tray icon; and every command of the menus, tray menu and toolbar.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(Platform &platform, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // One tick of Timer1: clocks, panels, zone line, alarm check, half-hour tip.
+    void Tick();
+
+    // Restore: normal state, shown, raised.
+    void Restore();
+    // Exit: removes the tray icon, closes every other window, newest first, closes this
+    // one and asks the program to end (exitRequested).
+    void Exit();
+
+    // The commands of the menus, the tray menu, the toolbar and the double-clicks.
+    void ShowSetClock();
+    void ShowCalendar();
+    void NewAlarm();
+    void EditAlarm(const QString &section, const QString &caption);
+    void RequestServerTime();
+    void OpenDateTimePanel();
+    void OpenHelpContents();
+    void OpenHomePage();
+    void ShowAbout();
+    void OpenWithShell(const QUrl &target);
+    // Runs the command of a toolbar button, chosen by its key.
+    void ToolbarButtonClick(const QString &key);
+
+    const ClockState &clockState() const { return m_clock; }
+    AlarmCenter *alarms() const { return m_alarms; }
+    TrayIcon *trayIcon() const { return m_tray; }
+
+signals:
+    void exitRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void startUp();
+    void connectCommands();
+    void connectDoubleClicks();
+    void scheduleNextTick();
+    void hideToTray();
+    bool trayAvailable() const;
+
+    Platform &m_platform;
+    std::unique_ptr<Ui::Form1> ui;
+    ClockState m_clock;
+    std::optional<ClockPanels> m_panels;
+    std::optional<ZonePicker> m_zonePicker;
+    TrayIcon *m_tray = nullptr;
+    AlarmCenter *m_alarms = nullptr;
+    TimeSync *m_timeSync = nullptr;
+    QPointer<SetClock> m_setClock;
+    WindowOrder *m_windowOrder = nullptr;
+    QTimer *m_timer = nullptr;
+    bool m_exiting = false;
+    bool m_sessionEnding = false;
+};

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/TrayIcon.h"
+
+#include "app/ProductInfo.h"
+#include "platform/TrayHost.h"
+
+#include <QIcon>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+TrayIcon::TrayIcon(const TrayHost &host, QObject *parent)
+    : QObject(parent), m_host(host), m_menu(new QMenu), m_icon(new QSystemTrayIcon(this))
+{
+    m_menu->setObjectName(QStringLiteral("TrayIconMenu"));
+    m_menu->setTitle(QStringLiteral("TrayIconMenu"));
+    restoreAction = m_menu->addAction(QStringLiteral("Restore"));
+    m_menu->addSeparator();
+    adjustDateTimeAction = m_menu->addAction(QStringLiteral("Adjust Date/Time..."));
+    adjustFromInternetAction = m_menu->addAction(QStringLiteral("Adjust From Internet"));
+    m_menu->addSeparator();
+    alarmTimerAction = m_menu->addAction(QStringLiteral("Alarm Timer"));
+    calendarAction = m_menu->addAction(QStringLiteral("Calendar..."));
+    setUserClockAction = m_menu->addAction(QStringLiteral("Set User Clock..."));
+    m_menu->addSeparator();
+    QMenu *help = m_menu->addMenu(QStringLiteral("Help"));
+    contentsAction = help->addAction(QStringLiteral("Contents"));
+    help->addSeparator();
+    homePageAction = help->addAction(QStringLiteral("Horavia Home Page"));
+    aboutAction = help->addAction(QStringLiteral("About Horavia..."));
+    m_menu->addSeparator();
+    exitAction = m_menu->addAction(QStringLiteral("Exit"));
+
+    m_icon->setIcon(QIcon(QStringLiteral(":/icons/horavia.svg")));
+    m_icon->setToolTip(ProductTitle());
+    m_icon->setContextMenu(m_menu);
+
+    // Left clicks do nothing on hosts that report double-clicks; hosts that only report an
+    // activation (StatusNotifier hosts) restore on it.
+    const bool activationRestores = m_host.reportsActivationOnly();
+    connect(m_icon, &QSystemTrayIcon::activated, this,
+            [this, activationRestores](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::DoubleClick ||
+                    (reason == QSystemTrayIcon::Trigger && activationRestores))
+                    emit restoreRequested();
+            });
+}
+
+TrayIcon::~TrayIcon()
+{
+    delete m_menu;
+}
+
+void TrayIcon::show()
+{
+    m_icon->show();
+}
+
+void TrayIcon::remove()
+{
+    m_icon->hide();
+}
+
+bool TrayIcon::isShown() const
+{
+    return m_icon->isVisible() && m_host.available();
+}

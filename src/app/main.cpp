@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Form1.h"
+#include "app/ProductInfo.h"
+#include "app/SingleInstance.h"
+#include "platform/DataFolder.h"
+#include "platform/DesktopDateTimePanel.h"
+#include "platform/DesktopShellOpener.h"
+#include "platform/DetachedProcessLauncher.h"
+#include "platform/GStreamerSoundPlayer.h"
+#include "platform/LinuxSystemClock.h"
+#include "platform/LogindPowerControl.h"
+#include "platform/Platform.h"
+#include "platform/QtMessageBox.h"
+#include "platform/TimedatedTimeSetter.h"
+#include "platform/TrayHost.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+// Qt aborts with a long message when it finds no display; say it in one line instead.
+bool displayMissing()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return false;
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (displayMissing()) {
+        std::fputs("horavia: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+                   "to run it without a desktop use: xvfb-run -a horavia\n",
+                   stderr);
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("horavia"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Horavia"));
+    QApplication::setApplicationVersion(ProductVersion());
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Horavia"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SingleInstance instance(SingleInstance::defaultFolder());
+    if (!instance.claim())
+        return 0;
+
+    LinuxSystemClock clock;
+    GStreamerSoundPlayer sound(DataFile(QStringLiteral("Wav/Wav.WAV")));
+    DetachedProcessLauncher launcher;
+    DesktopShellOpener shell;
+    DesktopDateTimePanel dateTimePanel;
+    LogindPowerControl power;
+    TimedatedTimeSetter timeSetter;
+    QtMessageBox messages;
+    DesktopTrayHost trayHost;
+    Platform platform{clock, sound,      launcher, shell,   dateTimePanel,
+                      power, timeSetter, messages, trayHost};
+
+    Form1 window(platform);
+    QObject::connect(&instance, &SingleInstance::showRequested, &window, &Form1::Restore);
+    QObject::connect(&window, &Form1::exitRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "clock/SecondSpan.h"
+
+std::optional<SecondRange> SecondSpan::next(const QDateTime &localNow)
+{
+    if (!localNow.isValid())
+        return std::nullopt;
+
+    // Whole seconds only: a reading's milliseconds must not make one second look like two.
+    const QDateTime now = localNow.addMSecs(-localNow.time().msec());
+
+    if (m_lastChecked.isValid()) {
+        const qint64 ahead = m_lastChecked.secsTo(now);
+        if (ahead >= -MaxCatchUp && ahead <= 0)
+            return std::nullopt;
+        if (ahead > 0 && ahead <= MaxCatchUp) {
+            const QDateTime first = m_lastChecked.addSecs(1);
+            m_lastChecked = now;
+            return SecondRange{first, now};
+        }
+    }
+    m_lastChecked = now;
+    return SecondRange{now, now};
+}

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "clock/ClockArithmetic.h"
+
+class QComboBox;
+class QLabel;
+
+// The fifth clock: a list of standard time zones and the line above it showing the date
+// and time in the zone picked there. The pick is never stored.
+class ZonePicker
+{
+public:
+    ZonePicker(const ClockState &state, QComboBox *combo, QLabel *line);
+
+    // Fills the list, selects its first entry and shows that zone's line.
+    void BuildZonePicker();
+    // Shows the picked zone's date, time and weekday; with no readable pick, the zone
+    // read last goes on.
+    void ShowZoneLine();
+
+    QString ZoneSign;
+    qint64 ZoneOffset = 0;
+
+private:
+    const ClockState &m_state;
+    QComboBox *m_combo;
+    QLabel *m_line;
+};

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FakeSystemClock.h"
+#include "clock/ClockArithmetic.h"
+
+#include <QTest>
+
+class TestClockArithmetic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void utcMinusLocal_data();
+    void utcMinusLocal();
+    void remoteNow_data();
+    void remoteNow();
+    void splitClockSpec_data();
+    void splitClockSpec();
+    void unreadableOffsetKeepsTheLastOne();
+    void readClockOffset_data();
+    void readClockOffset();
+    void formats_data();
+    void formats();
+};
+
+namespace {
+
+QDateTime at(int y, int mo, int d, int h, int mi, int s)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
+}
+
+} // namespace
+
+void TestClockArithmetic::utcMinusLocal_data()
+{
+    QTest::addColumn<int>("zone"); // seconds east of UTC
+    QTest::addColumn<QDateTime>("local");
+
+    QTest::newRow("UTC+08:00 early morning, UTC on the day before")
+        << 8 * 3600 << at(2026, 3, 2, 2, 0, 0);
+    QTest::newRow("UTC-05:00 late evening, UTC on the next day")
+        << -5 * 3600 << at(2026, 3, 1, 21, 0, 0);
+    QTest::newRow("UTC+05:30 at a month end") << 19800 << at(2026, 5, 1, 3, 10, 0);
+    QTest::newRow("UTC+12:45 at the year end") << 45900 << at(2027, 1, 1, 0, 30, 15);
+    QTest::newRow("UTC-05:00 on New Year's Eve") << -5 * 3600 << at(2026, 12, 31, 23, 59, 59);
+    QTest::newRow("UTC+08:00 on 29 February") << 8 * 3600 << at(2028, 3, 1, 7, 0, 0);
+}
+
+void TestClockArithmetic::utcMinusLocal()
+{
+    QFETCH(int, zone);
+    QFETCH(QDateTime, local);
+    FakeSystemClock clock;
+    clock.setUtcOffset(zone);
+    clock.setLocal(local);
+
+    ClockState state;
+    RefreshUtcOffset(state, clock);
+
+    QCOMPARE(state.UtcMinusLocal, qint64(-zone));
+    QCOMPARE(state.readings.local, local);
+    QCOMPARE(state.readings.local.addSecs(state.UtcMinusLocal), local.addSecs(-zone));
+}
+
+void TestClockArithmetic::remoteNow_data()
+{
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<QDateTime>("local");
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QDateTime>("expected");
+
+    QTest::newRow("London seen from UTC+08:00 at 02:00 on the 2nd")
+        << 8 * 3600 << at(2026, 6, 2, 2, 0, 0) << "+00:00London" << at(2026, 6, 1, 18, 0, 0);
+    QTest::newRow("London seen from UTC-05:00 at 21:00 on the 1st")
+        << -5 * 3600 << at(2026, 6, 1, 21, 0, 0) << "+00:00London" << at(2026, 6, 2, 2, 0, 0);
+    QTest::newRow("Bombay is five and a half hours east")
+        << 0 << at(2026, 6, 1, 12, 0, 0) << "+05:30Bombay" << at(2026, 6, 1, 17, 30, 0);
+    QTest::newRow("Newfoundland is three and a half hours west")
+        << 0 << at(2026, 6, 1, 12, 0, 0) << "-03:30Newfoundland" << at(2026, 6, 1, 8, 30, 0);
+    QTest::newRow("Tokyo across the year end from UTC+12:45")
+        << 45900 << at(2027, 1, 1, 0, 30, 0) << "+09:00Tokyo" << at(2026, 12, 31, 20, 45, 0);
+    QTest::newRow("New York across a month end from UTC+05:30")
+        << 19800 << at(2026, 7, 1, 4, 0, 0) << "-05:00New York" << at(2026, 6, 30, 17, 30, 0);
+}
+
+void TestClockArithmetic::remoteNow()
+{
+    QFETCH(int, zone);
+    QFETCH(QDateTime, local);
+    QFETCH(QString, spec);
+    QFETCH(QDateTime, expected);
+    FakeSystemClock clock;
+    clock.setUtcOffset(zone);
+    clock.setLocal(local);
+    ClockState state;
+    RefreshUtcOffset(state, clock);
+
+    SplitClockSpec(state, spec);
+    const auto time = RemoteNow(state, state.ClockSign, state.ClockOffset);
+
+    QVERIFY(time);
+    QCOMPARE(*time, expected);
+}
+
+void TestClockArithmetic::splitClockSpec_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<bool>("hasTime");
+
+    QTest::newRow("plain") << "+01:00Paris"
+                           << "Paris"
+                           << "+" << qint64(3600) << true;
+    QTest::newRow("city cut after twelve characters") << "-08:00Pacific Time(US,Canada)"
+                                                      << "Pacific Time"
+                                                      << "-" << qint64(8 * 3600) << true;
+    QTest::newRow("trailing blank kept") << "+01:00Bern "
+                                         << "Bern "
+                                         << "+" << qint64(3600) << true;
+    QTest::newRow("shorter than seven characters") << "+05:30"
+                                                   << ""
+                                                   << "+" << qint64(19800) << true;
+    QTest::newRow("empty value") << ""
+                                 << ""
+                                 << "" << qint64(0) << false;
+    QTest::newRow("other sign: caption only") << "*02:00Cairo"
+                                              << "Cairo"
+                                              << "*" << qint64(7200) << false;
+}
+
+void TestClockArithmetic::splitClockSpec()
+{
+    QFETCH(QString, spec);
+    QFETCH(QString, city);
+    QFETCH(QString, sign);
+    QFETCH(qint64, offset);
+    QFETCH(bool, hasTime);
+    ClockState state;
+
+    SplitClockSpec(state, spec);
+
+    QCOMPARE(state.ClockCity, city);
+    QCOMPARE(state.ClockSign, sign);
+    QCOMPARE(state.ClockOffset, offset);
+    QCOMPARE(RemoteNow(state, state.ClockSign, state.ClockOffset).has_value(), hasTime);
+}
+
+void TestClockArithmetic::unreadableOffsetKeepsTheLastOne()
+{
+    ClockState state;
+    SplitClockSpec(state, QStringLiteral("+09:00Tokyo"));
+    SplitClockSpec(state, QStringLiteral("+ab:cdRome"));
+
+    QCOMPARE(state.ClockCity, QStringLiteral("Rome"));
+    QCOMPARE(state.ClockSign, QStringLiteral("+"));
+    QCOMPARE(state.ClockOffset, qint64(9 * 3600));
+}
+
+void TestClockArithmetic::readClockOffset_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("seconds"); // -1: not read
+
+    QTest::newRow("zero") << "00:00" << qint64(0);
+    QTest::newRow("half hour") << "05:30" << qint64(19800);
+    QTest::newRow("largest") << "23:59" << qint64(86340);
+    QTest::newRow("24 hours") << "24:00" << qint64(-1);
+    QTest::newRow("60 minutes") << "01:60" << qint64(-1);
+    QTest::newRow("one-digit hour") << "5:30" << qint64(-1);
+    QTest::newRow("letters") << "ab:cd" << qint64(-1);
+    QTest::newRow("other separator") << "05.30" << qint64(-1);
+    QTest::newRow("signed") << "+5:30" << qint64(-1);
+    QTest::newRow("empty") << "" << qint64(-1);
+}
+
+void TestClockArithmetic::readClockOffset()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, seconds);
+    const auto offset = ReadClockOffset(text);
+    QCOMPARE(offset.value_or(-1), seconds);
+}
+
+void TestClockArithmetic::formats_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDateTime>("time");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("clock");
+    QTest::addColumn<QString>("weekday");
+
+    const QDateTime afternoon = at(2026, 12, 13, 14, 30, 5);
+    QTest::newRow("en_US") << "en_US" << afternoon << "12/13/26"
+                           << "2:30:05 PM"
+                           << "Sunday";
+    QTest::newRow("en_US morning") << "en_US" << at(2026, 1, 5, 9, 0, 0) << "1/5/26"
+                                   << "9:00:00 AM"
+                                   << "Monday";
+    QTest::newRow("en_GB") << "en_GB" << afternoon << "13/12/2026"
+                           << "14:30:05"
+                           << "Sunday";
+    QTest::newRow("de_DE") << "de_DE" << afternoon << "13.12.26"
+                           << "14:30:05"
+                           << "Sonntag";
+    QTest::newRow("zh_CN") << "zh_CN" << afternoon << "2026/12/13"
+                           << "14:30:05" << QStringLiteral("星期日");
+}
+
+void TestClockArithmetic::formats()
+{
+    QFETCH(QString, locale);
+    QFETCH(QDateTime, time);
+    QFETCH(QString, date);
+    QFETCH(QString, clock);
+    QFETCH(QString, weekday);
+    const QLocale l(locale);
+
+    QCOMPARE(FormatShortDate(time, l), date);
+    QCOMPARE(FormatLongTime(time.time(), l), clock);
+    QCOMPARE(FormatWeekday(time.date(), l), weekday);
+    QCOMPARE(FormatLocalLine(time, l), date + "   " + clock + "   " + weekday);
+}
+
+QTEST_GUILESS_MAIN(TestClockArithmetic)
+#include "test_clock_arithmetic.moc"

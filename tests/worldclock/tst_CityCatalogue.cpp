@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worldclock/CityCatalogue.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+class TestCityCatalogue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachListHasTheWholeCatalogue_data();
+    void eachListHasTheWholeCatalogue();
+    void noListForOtherClockNumbers();
+    void keysAreClockSpecs_data();
+    void keysAreClockSpecs();
+    void textIsTheNameOfTheKey_data();
+    void textIsTheNameOfTheKey();
+    void trailingBlanks_data();
+    void trailingBlanks();
+    void positions_data();
+    void positions();
+    void listsDifferOnlyAtTwoPositions();
+    void offsetGroups();
+};
+
+namespace {
+
+void addClockColumn()
+{
+    QTest::addColumn<int>("clock");
+    for (int clock = 1; clock <= ClockCount; ++clock)
+        QTest::addRow("clock %d", clock) << clock;
+}
+
+// The signed offset of a ClockSpec in minutes east of UTC.
+int offsetMinutes(const QString &key)
+{
+    const int minutes = key.mid(1, 2).toInt() * 60 + key.mid(4, 2).toInt();
+    return key.startsWith(u'-') ? -minutes : minutes;
+}
+
+} // namespace
+
+void TestCityCatalogue::eachListHasTheWholeCatalogue_data()
+{
+    addClockColumn();
+}
+
+void TestCityCatalogue::eachListHasTheWholeCatalogue()
+{
+    QFETCH(int, clock);
+    const QList<CityEntry> list = CityList(clock);
+    QCOMPARE(list.size(), CityCount);
+
+    QSet<QString> keys;
+    for (const CityEntry &city : list)
+        keys.insert(city.key);
+    QCOMPARE(keys.size(), CityCount);
+}
+
+void TestCityCatalogue::noListForOtherClockNumbers()
+{
+    QVERIFY(CityList(0).isEmpty());
+    QVERIFY(CityList(5).isEmpty());
+    QVERIFY(CityList(-1).isEmpty());
+}
+
+void TestCityCatalogue::keysAreClockSpecs_data()
+{
+    addClockColumn();
+}
+
+void TestCityCatalogue::keysAreClockSpecs()
+{
+    QFETCH(int, clock);
+    static const QRegularExpression clockSpec(
+        QStringLiteral("^[+-](0\\d|1[0-2]):(00|30)[^\\s].{3,}$"));
+    for (const CityEntry &city : CityList(clock))
+        QVERIFY2(clockSpec.match(city.key).hasMatch(), qPrintable(city.key));
+}
+
+void TestCityCatalogue::textIsTheNameOfTheKey_data()
+{
+    addClockColumn();
+}
+
+void TestCityCatalogue::textIsTheNameOfTheKey()
+{
+    QFETCH(int, clock);
+    const QList<CityEntry> list = CityList(clock);
+    QCOMPARE(list[0].key, QStringLiteral("-12:00Eniwetok"));
+    QCOMPARE(list[0].text, QStringLiteral("Eniwetok "));
+    for (qsizetype i = 1; i < list.size(); ++i)
+        QCOMPARE(list[i].text, list[i].key.mid(6));
+}
+
+void TestCityCatalogue::trailingBlanks_data()
+{
+    QTest::addColumn<int>("clock");
+    QTest::addColumn<QList<int>>("positions");
+
+    const QList<int> everyList = {12, 35, 36, 40, 41, 45, 46, 47};
+    const QList<int> withGreenwich = {12, 33, 35, 36, 40, 41, 45, 46, 47};
+    QTest::newRow("clock 1") << 1 << withGreenwich;
+    QTest::newRow("clock 2") << 2 << withGreenwich;
+    QTest::newRow("clock 3") << 3 << everyList;
+    QTest::newRow("clock 4") << 4 << everyList;
+}
+
+void TestCityCatalogue::trailingBlanks()
+{
+    QFETCH(int, clock);
+    QFETCH(QList<int>, positions);
+
+    // Position 1 has a blank in its text only; every other blank is in key and text alike.
+    const QList<CityEntry> list = CityList(clock);
+    QList<int> found;
+    for (qsizetype i = 1; i < list.size(); ++i) {
+        const bool keyBlank = list[i].key.endsWith(u' ');
+        QCOMPARE(list[i].text.endsWith(u' '), keyBlank);
+        QVERIFY2(!list[i].key.endsWith(QStringLiteral("  ")), qPrintable(list[i].key));
+        if (keyBlank)
+            found.append(int(i) + 1);
+    }
+    QCOMPARE(found, positions);
+}
+
+void TestCityCatalogue::positions_data()
+{
+    QTest::addColumn<int>("clock");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("key");
+
+    // The dialog preselects 5, 10, 15 and 20; 33 and 74 differ between the lists.
+    for (int clock = 1; clock <= ClockCount; ++clock) {
+        QTest::addRow("clock %d, 5", clock) << clock << 5 << "-10:00Hawaii";
+        QTest::addRow("clock %d, 10", clock) << clock << 10 << "-07:00Mountain Time(US,Canada)";
+        QTest::addRow("clock %d, 15", clock) << clock << 15 << "-05:00Bogota";
+        QTest::addRow("clock %d, 20", clock) << clock << 20 << "-04:00Atlantic Time(Canada)";
+        QTest::addRow("clock %d, 33", clock)
+            << clock << 33
+            << (clock <= 2 ? "+00:00Greenwich Mean Time " : "+00:00Greenwich Mean Time");
+        QTest::addRow("clock %d, 74", clock)
+            << clock << 74 << (clock == 2 ? "+03:00St. Petersburg" : "+03:00St.Petersburg");
+    }
+    QTest::newRow("first") << 1 << 1 << "-12:00Eniwetok";
+    QTest::newRow("half hour west") << 1 << 24 << "-03:30Newfoundland";
+    QTest::newRow("London") << 1 << 37 << "+00:00London";
+    QTest::newRow("Paris") << 3 << 52 << "+01:00Paris";
+    QTest::newRow("Tokyo") << 4 << 107 << "+09:00Tokyo";
+    QTest::newRow("last") << 4 << 127 << "+12:00Marshall Is";
+}
+
+void TestCityCatalogue::positions()
+{
+    QFETCH(int, clock);
+    QFETCH(int, position);
+    QFETCH(QString, key);
+    QCOMPARE(CityList(clock)[position - 1].key, key);
+}
+
+void TestCityCatalogue::listsDifferOnlyAtTwoPositions()
+{
+    const QList<CityEntry> first = CityList(1);
+    for (int clock = 2; clock <= ClockCount; ++clock) {
+        const QList<CityEntry> list = CityList(clock);
+        for (int i = 0; i < CityCount; ++i) {
+            if (i + 1 == 33 || i + 1 == 74)
+                continue;
+            QCOMPARE(list[i].key, first[i].key);
+            QCOMPARE(list[i].text, first[i].text);
+        }
+    }
+}
+
+void TestCityCatalogue::offsetGroups()
+{
+    // Ordered by offset, west to east, in 30 groups; New York is not among the "-05:00" ones.
+    const QList<CityEntry> list = CityList(1);
+    QList<int> groups;
+    QList<int> fiveWest;
+    for (int i = 0; i < CityCount; ++i) {
+        const int offset = offsetMinutes(list[i].key);
+        if (!groups.isEmpty())
+            QVERIFY2(offset >= groups.last(), qPrintable(list[i].key));
+        if (groups.isEmpty() || offset != groups.last())
+            groups.append(offset);
+        if (list[i].key.startsWith(QStringLiteral("-05:00")))
+            fiveWest.append(i + 1);
+        QVERIFY(!list[i].text.contains(QStringLiteral("New York")));
+    }
+    QCOMPARE(groups.size(), 30);
+    QCOMPARE(groups.first(), -12 * 60);
+    QCOMPARE(groups.last(), 12 * 60);
+    QCOMPARE(fiveWest, (QList<int>{15, 16, 17, 18, 19}));
+    for (const int halfHour : {-(3 * 60 + 30), 3 * 60 + 30, 4 * 60 + 30, 5 * 60 + 30, 9 * 60 + 30})
+        QVERIFY(groups.contains(halfHour));
+}
+
+QTEST_GUILESS_MAIN(TestCityCatalogue)
+#include "tst_CityCatalogue.moc"
