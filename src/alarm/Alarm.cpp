@@ -51,10 +51,9 @@ Alarm::Alarm(AlarmState &state, AlarmMenu &menu, const Platform &platform, FileC
     setFixedSize(size());
 
     // These controls use the desktop's own font rather than the dialog's Arial.
-    for (QWidget *control : {static_cast<QWidget *>(ui->Message),
-                             static_cast<QWidget *>(ui->AlarmSound),
-                             static_cast<QWidget *>(ui->RunProgram),
-                             static_cast<QWidget *>(ui->CloseComputer)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(ui->Message), static_cast<QWidget *>(ui->AlarmSound),
+          static_cast<QWidget *>(ui->RunProgram), static_cast<QWidget *>(ui->CloseComputer)})
         control->setFont(QApplication::font());
 
     // Naive calendar readings: no zone rule may move what the user sets.
@@ -89,9 +88,8 @@ Alarm::Alarm(AlarmState &state, AlarmMenu &menu, const Platform &platform, FileC
     connect(ui->Delete, &QPushButton::clicked, this, &Alarm::DeleteShownAlarm);
     connect(ui->Close, &QPushButton::clicked, this, &QDialog::reject);
 
-    if (m_state.EditingExisting
-        && ReadSetting(SettingsPath(), m_state.CurrentAlarmSection, QStringLiteral("ADays"))
-               == UnknownValue)
+    if (m_state.EditingExisting && ReadSetting(SettingsPath(), m_state.CurrentAlarmSection,
+                                               QStringLiteral("ADays")) == UnknownValue)
         m_state.EditingExisting = false;
 
     if (m_state.EditingExisting)
@@ -176,10 +174,9 @@ void Alarm::Save()
     } else if (ui->EveryDay->isChecked()) {
         record.ADays = EveryDayMask;
     } else {
-        record.ADays = SelectedDaysMask({ui->Sun->isChecked(), ui->Mon->isChecked(),
-                                         ui->Tue->isChecked(), ui->Wed->isChecked(),
-                                         ui->Thu->isChecked(), ui->Fri->isChecked(),
-                                         ui->Sat->isChecked()});
+        record.ADays = SelectedDaysMask(
+            {ui->Sun->isChecked(), ui->Mon->isChecked(), ui->Tue->isChecked(), ui->Wed->isChecked(),
+             ui->Thu->isChecked(), ui->Fri->isChecked(), ui->Sat->isChecked()});
     }
     record.AMessage = EncodeAlarmMessage(ui->Message->toPlainText());
     if (!ui->AlarmSound->isChecked())
@@ -258,15 +255,15 @@ void Alarm::RunProgramChanged(bool ticked)
 
 void Alarm::BrowseWav()
 {
-    if (const std::optional<QString> file = m_files.chooseFileToOpen(
-            this, {tr("Wav File (*.wav)"), tr("All files (*)")}))
+    if (const std::optional<QString> file =
+            m_files.chooseFileToOpen(this, {tr("Wav File (*.wav)"), tr("All files (*)")}))
         ui->WavPath->setText(*file);
 }
 
 void Alarm::BrowseExe()
 {
-    if (const std::optional<QString> file = m_files.chooseFileToOpen(
-            this, {tr("Exe File (*.exe)"), tr("All files (*)")}))
+    if (const std::optional<QString> file =
+            m_files.chooseFileToOpen(this, {tr("Exe File (*.exe)"), tr("All files (*)")}))
         ui->ExePath->setText(*file);
 }
 

@@ -11,7 +11,6 @@ class AlarmMenu;
 class FileChooser;
 struct AlarmState;
 
-
 namespace Ui {
 class Alarm;
 }

@@ -97,8 +97,7 @@ void AlarmCenter::openEditor(const EditorRequest &request)
 
     QPointer<Alarm> editor = new Alarm(m_state, *m_menu, m_platform, *m_files, m_mainWindow);
     // A section that holds no alarm any more opens as a new alarm.
-    editor->setWindowTitle(m_state.EditingExisting ? request.caption
-                                                   : QStringLiteral("New Alarm"));
+    editor->setWindowTitle(m_state.EditingExisting ? request.caption : QStringLiteral("New Alarm"));
     centreOnScreen(editor);
     m_editor = editor;
     editor->exec();

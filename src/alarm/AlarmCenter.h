@@ -21,7 +21,6 @@ class QMenu;
 class QWidget;
 class ShutdownCountdown;
 
-
 // The alarm subsystem as the main window sees it. It owns the shared alarm state, the
 // AlarmList entries of the "Alarm Timer" submenu (after the entries the menu already holds),
 // the alarm editor, the notice window and the shutdown countdown; each window exists at most

@@ -44,7 +44,8 @@ AlarmScan ScanAlarms(const QString &settingsFile, const std::optional<SecondRang
         if (const std::optional<QDateTime> due = FirstDueSecond(dayMask, aTime, *span, locale))
             scan.due.push_back({slot, *due});
     }
-    std::stable_sort(scan.due.begin(), scan.due.end(),
-                     [](const DueAlarm &a, const DueAlarm &b) { return a.dueSecond < b.dueSecond; });
+    std::stable_sort(scan.due.begin(), scan.due.end(), [](const DueAlarm &a, const DueAlarm &b) {
+        return a.dueSecond < b.dueSecond;
+    });
     return scan;
 }

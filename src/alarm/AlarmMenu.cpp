@@ -9,8 +9,7 @@
 
 AlarmMenu::AlarmMenu(AlarmState &state, QMenu *alarmTimerMenu, QObject *parent)
     : QObject(parent), m_state(state), m_menu(alarmTimerMenu)
-{
-}
+{}
 
 void AlarmMenu::RebuildAlarmMenu()
 {

@@ -150,8 +150,8 @@ void WriteAlarmRecord(const QString &settingsFile, const QString &section,
 
 QString FormatAlarmTime(const QDateTime &dateTime)
 {
-    return dateTime.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ')
-           + dateTime.time().toString(QStringLiteral("HH:mm:ss"));
+    return dateTime.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') +
+           dateTime.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 std::optional<QDateTime> ParseAlarmTime(const QString &text, const QLocale &locale)

@@ -34,7 +34,12 @@ struct AlarmRecord
 inline const QString TodayOnlyMask = QStringLiteral("100000000");
 inline const QString EveryDayMask = QStringLiteral("011111111");
 
-enum class AlarmKind { TodayOnly, EveryDay, SelectedDays };
+enum class AlarmKind
+{
+    TodayOnly,
+    EveryDay,
+    SelectedDays
+};
 
 AlarmKind KindOfDayMask(const QString &dayMask);
 // Whether a selected-days mask holds "1" for the weekday of date (anything else does not ring).
@@ -60,7 +65,7 @@ void WriteAlarmRecord(const QString &settingsFile, const QString &section,
 QString FormatAlarmTime(const QDateTime &dateTime);
 // Reads ATime back. Besides the written form it accepts one-digit month, day and hour, and
 // older values written in the locale's short date, a blank and the locale's time (with or
-// without seconds); a date alone is midnight. The result is a naive reading in Qt::UTC spec.
+// without seconds); a date alone is midnight. The result is a naive reading carried as Qt::UTC.
 std::optional<QDateTime> ParseAlarmTime(const QString &text,
                                         const QLocale &locale = QLocale::system());
 // The time of day of ATime: that of the whole text when it reads, else its last eight

@@ -6,8 +6,8 @@
 std::optional<QString> QtFileChooser::chooseFileToOpen(QWidget *parent, const QStringList &filters)
 {
     QString selected = filters.value(0);
-    const QString file = QFileDialog::getOpenFileName(parent, QString(), QString(),
-                                                      filters.join(QStringLiteral(";;")), &selected);
+    const QString file = QFileDialog::getOpenFileName(
+        parent, QString(), QString(), filters.join(QStringLiteral(";;")), &selected);
     if (file.isEmpty())
         return std::nullopt;
     return file;

@@ -19,7 +19,8 @@ public:
 
     // Shows an open-file dialog with the given Qt name filters, the first one selected; the
     // full path of the chosen file, none when the dialog is cancelled.
-    virtual std::optional<QString> chooseFileToOpen(QWidget *parent, const QStringList &filters) = 0;
+    virtual std::optional<QString> chooseFileToOpen(QWidget *parent,
+                                                    const QStringList &filters) = 0;
 };
 
 // QFileDialog::getOpenFileName.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Form1.h"
 
+#include "accessories/Calendar.h"
 #include "alarm/AlarmCenter.h"
+#include "app/About.h"
 #include "app/ProductInfo.h"
 #include "app/TrayIcon.h"
 #include "app/WindowOrder.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -43,6 +46,20 @@ void bringToFront(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+// Shows the program's single copy of a window, making it when it is not open. The window
+// is destroyed when it closes, so the next opening starts afresh.
+template<typename Window, typename Make>
+void showSingle(QPointer<Window> &window, Make make)
+{
+    if (!window) {
+        window = make();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        if constexpr (std::is_base_of_v<QDialog, Window>)
+            QObject::connect(window, &QDialog::finished, window, &QObject::deleteLater);
+    }
+    bringToFront(window);
 }
 
 } // namespace
@@ -190,17 +207,12 @@ void Form1::ToolbarButtonClick(const QString &key)
 
 void Form1::ShowSetClock()
 {
-    if (m_setClock) {
-        bringToFront(m_setClock);
-        return;
-    }
-    m_setClock = new SetClock(this);
-    m_setClock->setAttribute(Qt::WA_DeleteOnClose);
-    bringToFront(m_setClock);
+    showSingle(m_setClock, [this] { return new SetClock(this); });
 }
 
 void Form1::ShowCalendar()
 {
+    showSingle(m_calendar, [this] { return new Calendar(m_platform.clock, this); });
 }
 
 void Form1::NewAlarm()
@@ -235,6 +247,7 @@ void Form1::OpenHomePage()
 
 void Form1::ShowAbout()
 {
+    showSingle(m_about, [this] { return new About(m_platform.shell, this); });
 }
 
 void Form1::OpenWithShell(const QUrl &target)
@@ -257,7 +270,7 @@ void Form1::Tick()
         m_panels->FillClockPanel(n);
     m_zonePicker->ShowZoneLine();
     m_alarms->AlarmYesNo();
-    // The half-hour tip follows here.
+    m_timeTip.Tick(m_clock.readings.local);
     scheduleNextTick();
 }
 

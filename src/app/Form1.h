@@ -3,6 +3,7 @@
 
 #include "clock/ClockArithmetic.h"
 #include "clock/ClockPanels.h"
+#include "accessories/TimeTip.h"
 #include "clock/ZonePicker.h"
 #include "platform/Platform.h"
 
@@ -16,7 +17,9 @@ namespace Ui {
 class Form1;
 }
 
+class About;
 class AlarmCenter;
+class Calendar;
 class QTimer;
 class SetClock;
 class TimeSync;
@@ -86,6 +89,9 @@ private:
     AlarmCenter *m_alarms = nullptr;
     TimeSync *m_timeSync = nullptr;
     QPointer<SetClock> m_setClock;
+    QPointer<Calendar> m_calendar;
+    QPointer<About> m_about;
+    TimeTip m_timeTip;
     WindowOrder *m_windowOrder = nullptr;
     QTimer *m_timer = nullptr;
     bool m_exiting = false;

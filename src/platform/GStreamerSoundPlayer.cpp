@@ -26,8 +26,7 @@ void initialiseOnce()
 }
 
 // Owns a GStreamer object reference.
-template <typename T>
-struct GstRef
+template <typename T> struct GstRef
 {
     T *object = nullptr;
     explicit GstRef(T *o) : object(o) {}
@@ -61,8 +60,8 @@ void GStreamerSoundPlayer::playToEnd(const QString &file)
     m_stopRequested = false;
     if (play(file) != Outcome::Failed)
         return;
-    if (m_stopRequested || QFileInfo(file).absoluteFilePath()
-                               == QFileInfo(m_defaultSound).absoluteFilePath())
+    if (m_stopRequested ||
+        QFileInfo(file).absoluteFilePath() == QFileInfo(m_defaultSound).absoluteFilePath())
         return;
     play(m_defaultSound);
 }
@@ -85,20 +84,21 @@ GStreamerSoundPlayer::Outcome GStreamerSoundPlayer::play(const QString &file)
         return Outcome::Failed;
     GstRef<GstElement> playbin(GST_ELEMENT(gst_object_ref_sink(created)));
 
-    gchar *uri = gst_filename_to_uri(QFile::encodeName(info.absoluteFilePath()).constData(),
-                                     nullptr);
+    gchar *uri =
+        gst_filename_to_uri(QFile::encodeName(info.absoluteFilePath()).constData(), nullptr);
     if (!uri)
         return Outcome::Failed;
-    g_object_set(playbin.object, "uri", uri, "flags", PlayFlagAudio | PlayFlagSoftVolume,
-                 nullptr);
+    g_object_set(playbin.object, "uri", uri, "flags", PlayFlagAudio | PlayFlagSoftVolume, nullptr);
     g_free(uri);
 
-    if (GstElement *sink = gst_element_factory_make(m_audioSink.toUtf8().constData(), nullptr)) {
-        // Play in real time also on a sink that would otherwise race through the file.
-        if (g_object_class_find_property(G_OBJECT_GET_CLASS(sink), "sync"))
-            g_object_set(sink, "sync", TRUE, nullptr);
-        g_object_set(playbin.object, "audio-sink", sink, nullptr); // playbin takes it
-    }
+    // A sink that cannot be made is a failure, not a reason to fall back on another device.
+    GstElement *sink = gst_element_factory_make(m_audioSink.toUtf8().constData(), nullptr);
+    if (!sink)
+        return Outcome::Failed;
+    // Play in real time also on a sink that would otherwise race through the file.
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(sink), "sync"))
+        g_object_set(sink, "sync", TRUE, nullptr);
+    g_object_set(playbin.object, "audio-sink", sink, nullptr); // playbin takes it
 
     GstRef<GstBus> bus(gst_element_get_bus(playbin.object));
     if (gst_element_set_state(playbin.object, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
@@ -111,12 +111,12 @@ GStreamerSoundPlayer::Outcome GStreamerSoundPlayer::play(const QString &file)
     QTimer poll;
     poll.setInterval(BusPollMs);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        GstMessage *message = gst_bus_pop_filtered(
-            bus.object, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+        GstMessage *message =
+            gst_bus_pop_filtered(bus.object, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
         if (!message)
             return;
-        outcome = GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS ? Outcome::Finished
-                                                                : Outcome::Failed;
+        outcome =
+            GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS ? Outcome::Finished : Outcome::Failed;
         gst_message_unref(message);
         loop.quit();
     });

@@ -23,7 +23,12 @@ public:
     void stop() override;
 
 private:
-    enum class Outcome { Finished, Failed, Stopped };
+    enum class Outcome
+    {
+        Finished,
+        Failed,
+        Stopped
+    };
     Outcome play(const QString &file);
 
     QString m_defaultSound;

@@ -85,8 +85,8 @@ void TestAbout::click_data()
     QTest::newRow("web link") << QStringLiteral("Label2") << Qt::LeftButton
                               << QList<QUrl>{QUrl(ProductWebAddress())};
     QTest::newRow("mail link") << QStringLiteral("Label3") << Qt::LeftButton
-                               << QList<QUrl>{QUrl(QStringLiteral("mailto:") +
-                                                   ContactMailAddress())};
+                               << QList<QUrl>{
+                                      QUrl(QStringLiteral("mailto:") + ContactMailAddress())};
     QTest::newRow("web link, right button")
         << QStringLiteral("Label2") << Qt::RightButton << QList<QUrl>{};
     QTest::newRow("title") << QStringLiteral("Label1") << Qt::LeftButton << QList<QUrl>{};

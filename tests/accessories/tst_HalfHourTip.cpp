@@ -19,7 +19,7 @@ private slots:
 
 namespace {
 
-// Local readings are naive calendar readings in Qt::UTC spec, as the system clock gives them.
+// Local readings are naive calendar readings carried as Qt::UTC, as the system clock gives them.
 QDateTime at(const QString &text)
 {
     QDateTime time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
@@ -64,43 +64,36 @@ void TestHalfHourTip::ticks_data()
 
     QTest::newRow("exact half hour") << Readings{at("2026-03-02 10:30:00")} << Answers{true};
     QTest::newRow("exact full hour") << Readings{at("2026-03-02 11:00:00")} << Answers{true};
-    QTest::newRow("first tick one second late") << Readings{at("2026-03-02 10:30:01")}
-                                                << Answers{false};
-    QTest::newRow("steady ticks") << Readings{at("2026-03-02 10:29:58"),
-                                              at("2026-03-02 10:29:59"),
+    QTest::newRow("first tick one second late")
+        << Readings{at("2026-03-02 10:30:01")} << Answers{false};
+    QTest::newRow("steady ticks") << Readings{at("2026-03-02 10:29:58"), at("2026-03-02 10:29:59"),
                                               at("2026-03-02 10:30:00"), at("2026-03-02 10:30:01")}
                                   << Answers{false, false, true, false};
     QTest::newRow("late tick skips the exact second")
-        << Readings{at("2026-03-02 10:29:59"), at("2026-03-02 10:30:02"),
-                    at("2026-03-02 10:30:03")}
+        << Readings{at("2026-03-02 10:29:59"), at("2026-03-02 10:30:02"), at("2026-03-02 10:30:03")}
         << Answers{false, true, false};
     QTest::newRow("held-up tick a few minutes late")
         << Readings{at("2026-03-02 10:58:30"), at("2026-03-02 11:02:00")} << Answers{false, true};
-    QTest::newRow("same second twice") << Readings{at("2026-03-02 10:30:00"),
-                                                   at("2026-03-02 10:30:00")}
-                                       << Answers{true, false};
+    QTest::newRow("same second twice")
+        << Readings{at("2026-03-02 10:30:00"), at("2026-03-02 10:30:00")} << Answers{true, false};
     QTest::newRow("two ticks within one second")
         << Readings{at("2026-03-02 10:30:00.010"), at("2026-03-02 10:30:00.990")}
         << Answers{true, false};
-    QTest::newRow("across midnight") << Readings{at("2026-03-02 23:59:59"),
-                                                 at("2026-03-03 00:00:03")}
-                                     << Answers{false, true};
+    QTest::newRow("across midnight")
+        << Readings{at("2026-03-02 23:59:59"), at("2026-03-03 00:00:03")} << Answers{false, true};
     QTest::newRow("clock set back a little after the tip")
-        << Readings{at("2026-03-02 10:30:00"), at("2026-03-02 10:29:58"),
-                    at("2026-03-02 10:29:59"), at("2026-03-02 10:30:00"),
-                    at("2026-03-02 10:30:01")}
+        << Readings{at("2026-03-02 10:30:00"), at("2026-03-02 10:29:58"), at("2026-03-02 10:29:59"),
+                    at("2026-03-02 10:30:00"), at("2026-03-02 10:30:01")}
         << Answers{true, false, false, false, false};
     QTest::newRow("clock set back far, same half hour again")
-        << Readings{at("2026-03-02 10:30:00"), at("2026-03-02 10:20:00"),
-                    at("2026-03-02 10:30:00")}
+        << Readings{at("2026-03-02 10:30:00"), at("2026-03-02 10:20:00"), at("2026-03-02 10:30:00")}
         << Answers{true, false, false};
     QTest::newRow("same time of day on the next day")
         << Readings{at("2026-03-02 10:30:00"), at("2026-03-03 10:30:00")} << Answers{true, true};
     QTest::newRow("gap longer than the catch-up") // a resumed machine: the half hour is past
-        << Readings{at("2026-03-02 10:29:00"), at("2026-03-02 10:36:00")}
-        << Answers{false, false};
-    QTest::newRow("invalid reading") << Readings{QDateTime(), at("2026-03-02 10:30:00")}
-                                     << Answers{false, true};
+        << Readings{at("2026-03-02 10:29:00"), at("2026-03-02 10:36:00")} << Answers{false, false};
+    QTest::newRow("invalid reading")
+        << Readings{QDateTime(), at("2026-03-02 10:30:00")} << Answers{false, true};
 }
 
 void TestHalfHourTip::ticks()

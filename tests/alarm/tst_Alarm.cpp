@@ -67,8 +67,7 @@ private slots:
 
 private:
     Alarm *openEditor();
-    template <typename T>
-    T *control(const char *name) const
+    template <typename T> T *control(const char *name) const
     {
         T *found = m_editor->findChild<T *>(QString::fromLatin1(name));
         if (!found)
@@ -120,7 +119,7 @@ QString TestAlarm::dayBoxes() const
     QString boxes;
     for (const QString &day : DayNames)
         boxes += m_editor->findChild<QCheckBox *>(day)->isChecked() ? QLatin1Char('1')
-                                                                     : QLatin1Char('0');
+                                                                    : QLatin1Char('0');
     return boxes;
 }
 
@@ -137,18 +136,28 @@ void TestAlarm::layout()
     QCOMPARE(m_editor->font().pointSize(), 9);
     QCOMPARE(m_editor->minimumSize(), m_editor->maximumSize());
 
-    const QList<std::pair<const char *, const char *>> captions = {
-        {"Frame1", "Set Time And Day"}, {"SelectDay", "Select Day"}, {"Frame4", "Event"},
-        {"Frame3", "More Event"},       {"Frame6", ""},              {"Frame5", ""}};
+    const QList<std::pair<const char *, const char *>> captions = {{"Frame1", "Set Time And Day"},
+                                                                   {"SelectDay", "Select Day"},
+                                                                   {"Frame4", "Event"},
+                                                                   {"Frame3", "More Event"},
+                                                                   {"Frame6", ""},
+                                                                   {"Frame5", ""}};
     for (const auto &[name, title] : captions)
         QCOMPARE(control<QGroupBox>(name)->title(), QString::fromUtf8(title));
     const QList<std::pair<const char *, const char *>> texts = {
-        {"Today", "Today Only"},   {"EveryDay", "Every Day"},
-        {"SelectedDay", "Selected Days"}, {"AlarmSound", "Audible Alarm"},
-        {"SystemSound", "System Sound (Default)"}, {"WavFile", "Wav File"},
-        {"RunProgram", "Run Program "}, {"CloseComputer", "Close Computer"},
-        {"WavBrowse", "Browse"}, {"ExeBrowse", "Browse"}, {"OK", "OK"},
-        {"Delete", "Delete"}, {"Close", "Close"}};
+        {"Today", "Today Only"},
+        {"EveryDay", "Every Day"},
+        {"SelectedDay", "Selected Days"},
+        {"AlarmSound", "Audible Alarm"},
+        {"SystemSound", "System Sound (Default)"},
+        {"WavFile", "Wav File"},
+        {"RunProgram", "Run Program "},
+        {"CloseComputer", "Close Computer"},
+        {"WavBrowse", "Browse"},
+        {"ExeBrowse", "Browse"},
+        {"OK", "OK"},
+        {"Delete", "Delete"},
+        {"Close", "Close"}};
     for (const auto &[name, text] : texts)
         QCOMPARE(control<QAbstractButton>(name)->text(), QString::fromUtf8(text));
     QCOMPARE(control<QLabel>("Label1")->text(), QStringLiteral("Time"));
@@ -199,48 +208,62 @@ void TestAlarm::saveNewAlarm_data()
     QTest::addColumn<QString>("exePath");
     QTest::addColumn<QStringList>("expected"); // ADays, AMessage, AWavFile, AExeFile, ACloseInfo
 
-    QTest::newRow("untouched") << QStringList{} << "" << "" << ""
-                               << QStringList{"100000000", "0", "0", "0", "0"};
-    QTest::newRow("Mon+Fri") << QStringList{"SelectedDay", "Mon", "Fri"} << "" << "" << ""
-                             << QStringList{"001000100", "0", "0", "0", "0"};
-    QTest::newRow("selected, no day") << QStringList{"SelectedDay"} << "" << "" << ""
-                                      << QStringList{"000000000", "0", "0", "0", "0"};
+    QTest::newRow("untouched") << QStringList{} << ""
+                               << ""
+                               << "" << QStringList{"100000000", "0", "0", "0", "0"};
+    QTest::newRow("Mon+Fri") << QStringList{"SelectedDay", "Mon", "Fri"} << ""
+                             << ""
+                             << "" << QStringList{"001000100", "0", "0", "0", "0"};
+    QTest::newRow("selected, no day") << QStringList{"SelectedDay"} << ""
+                                      << ""
+                                      << "" << QStringList{"000000000", "0", "0", "0", "0"};
     QTest::newRow("selected, all seven")
         << QStringList{"SelectedDay", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"} << ""
-        << "" << "" << QStringList{"011111110", "0", "0", "0", "0"};
+        << ""
+        << "" << QStringList{"011111110", "0", "0", "0", "0"};
     QTest::newRow("every day, two boxes cleared")
-        << QStringList{"EveryDay", "Sun", "Wed"} << "" << "" << ""
-        << QStringList{"011111111", "0", "0", "0", "0"};
-    QTest::newRow("system sound") << QStringList{"AlarmSound"} << "" << "" << ""
-                                  << QStringList{"100000000", "0", "1", "0", "0"};
-    QTest::newRow("wav file, empty path") << QStringList{"AlarmSound", "WavFile"} << "" << ""
+        << QStringList{"EveryDay", "Sun", "Wed"} << ""
+        << ""
+        << "" << QStringList{"011111111", "0", "0", "0", "0"};
+    QTest::newRow("system sound") << QStringList{"AlarmSound"} << ""
+                                  << ""
+                                  << "" << QStringList{"100000000", "0", "1", "0", "0"};
+    QTest::newRow("wav file, empty path") << QStringList{"AlarmSound", "WavFile"} << ""
                                           << ""
-                                          << QStringList{"100000000", "0", "1", "0", "0"};
-    QTest::newRow("wav file") << QStringList{"AlarmSound", "WavFile"} << "" << "/home/u/bell.wav"
-                              << ""
-                              << QStringList{"100000000", "0", "1/home/u/bell.wav", "0", "0"};
+                                          << "" << QStringList{"100000000", "0", "1", "0", "0"};
+    QTest::newRow("wav file") << QStringList{"AlarmSound", "WavFile"} << ""
+                              << "/home/u/bell.wav"
+                              << "" << QStringList{"100000000", "0", "1/home/u/bell.wav", "0", "0"};
     QTest::newRow("wav path typed, system sound chosen")
-        << QStringList{"AlarmSound", "WavFile", "SystemSound"} << "" << "/home/u/bell.wav" << ""
-        << QStringList{"100000000", "0", "1", "0", "0"};
+        << QStringList{"AlarmSound", "WavFile", "SystemSound"} << ""
+        << "/home/u/bell.wav"
+        << "" << QStringList{"100000000", "0", "1", "0", "0"};
     QTest::newRow("sound ticked and cleared again")
-        << QStringList{"AlarmSound", "WavFile", "AlarmSound"} << "" << "/home/u/bell.wav" << ""
-        << QStringList{"100000000", "0", "0", "0", "0"};
-    QTest::newRow("run program, empty path") << QStringList{"RunProgram"} << "" << "" << ""
-                                             << QStringList{"100000000", "0", "0", "0", "0"};
-    QTest::newRow("run program") << QStringList{"RunProgram"} << "" << ""
+        << QStringList{"AlarmSound", "WavFile", "AlarmSound"} << ""
+        << "/home/u/bell.wav"
+        << "" << QStringList{"100000000", "0", "0", "0", "0"};
+    QTest::newRow("run program, empty path") << QStringList{"RunProgram"} << ""
+                                             << ""
+                                             << "" << QStringList{"100000000", "0", "0", "0", "0"};
+    QTest::newRow("run program") << QStringList{"RunProgram"} << ""
+                                 << ""
                                  << "xdg-open '/home/u/My Notes.txt'"
                                  << QStringList{"100000000", "0", "0",
                                                 "1xdg-open '/home/u/My Notes.txt'", "0"};
     QTest::newRow("program path typed, box cleared")
-        << QStringList{"RunProgram", "RunProgram"} << "" << "" << "/usr/bin/true"
-        << QStringList{"100000000", "0", "0", "0", "0"};
-    QTest::newRow("close computer") << QStringList{"CloseComputer"} << "" << "" << ""
-                                    << QStringList{"100000000", "0", "0", "0", "1"};
+        << QStringList{"RunProgram", "RunProgram"} << ""
+        << ""
+        << "/usr/bin/true" << QStringList{"100000000", "0", "0", "0", "0"};
+    QTest::newRow("close computer") << QStringList{"CloseComputer"} << ""
+                                    << ""
+                                    << "" << QStringList{"100000000", "0", "0", "0", "1"};
     QTest::newRow("message of two lines")
-        << QStringList{} << "Tea\nin the garden" << "" << ""
-        << QStringList{"100000000", "Tea\\nin the garden", "0", "0", "0"};
-    QTest::newRow("message 0") << QStringList{} << "0" << "" << ""
-                               << QStringList{"100000000", "0", "0", "0", "0"};
+        << QStringList{} << "Tea\nin the garden"
+        << ""
+        << "" << QStringList{"100000000", "Tea\\nin the garden", "0", "0", "0"};
+    QTest::newRow("message 0") << QStringList{} << "0"
+                               << ""
+                               << "" << QStringList{"100000000", "0", "0", "0", "0"};
 }
 
 void TestAlarm::saveNewAlarm()
@@ -288,26 +311,47 @@ void TestAlarm::storedAlarmReopens_data()
     QTest::addColumn<QStringList>("after");
 
     const QStringList todayOnly{"100000000", "0", "0", "0", "0"};
-    QTest::newRow("today only") << todayOnly << "Today" << "0000000" << "" << "off" << "off"
-                                << false << todayOnly;
+    QTest::newRow("today only") << todayOnly << "Today"
+                                << "0000000"
+                                << ""
+                                << "off"
+                                << "off" << false << todayOnly;
     const QStringList everyDay{"011111111", "Tea", "1", "0", "1"};
-    QTest::newRow("every day") << everyDay << "EveryDay" << "1111111" << "Tea" << "system"
+    QTest::newRow("every day") << everyDay << "EveryDay"
+                               << "1111111"
+                               << "Tea"
+                               << "system"
                                << "off" << true << everyDay;
     const QStringList monFri{"001000100", "a\\nb", "1/tmp/bell.wav", "1/usr/bin/true", "0"};
-    QTest::newRow("Mon+Fri") << monFri << "SelectedDay" << "0100010" << "a\nb"
-                             << "/tmp/bell.wav" << "/usr/bin/true" << false << monFri;
+    QTest::newRow("Mon+Fri") << monFri << "SelectedDay"
+                             << "0100010"
+                             << "a\nb"
+                             << "/tmp/bell.wav"
+                             << "/usr/bin/true" << false << monFri;
     QTest::newRow("short wav path")
-        << QStringList{"011111111", "0", "1C:\\a", "0", "0"} << "EveryDay" << "1111111" << ""
-        << "system" << "off" << false << QStringList{"011111111", "0", "1", "0", "0"};
+        << QStringList{"011111111", "0", "1C:\\a", "0", "0"} << "EveryDay"
+        << "1111111"
+        << ""
+        << "system"
+        << "off" << false << QStringList{"011111111", "0", "1", "0", "0"};
     const QStringList sixCharacters{"011111111", "0", "1a.wav", "0", "0"};
-    QTest::newRow("six-character wav value") << sixCharacters << "EveryDay" << "1111111" << ""
-                                             << "a.wav" << "off" << false << sixCharacters;
+    QTest::newRow("six-character wav value") << sixCharacters << "EveryDay"
+                                             << "1111111"
+                                             << ""
+                                             << "a.wav"
+                                             << "off" << false << sixCharacters;
     QTest::newRow("a 2 in the mask")
-        << QStringList{"002100000", "0", "0", "0", "0"} << "SelectedDay" << "0010000" << ""
-        << "off" << "off" << false << QStringList{"000100000", "0", "0", "0", "0"};
+        << QStringList{"002100000", "0", "0", "0", "0"} << "SelectedDay"
+        << "0010000"
+        << ""
+        << "off"
+        << "off" << false << QStringList{"000100000", "0", "0", "0", "0"};
     QTest::newRow("record lacking keys")
         << QStringList{"100000000", "unknown", "unknown", "unknown", "unknown"} << "Today"
-        << "0000000" << "" << "off" << "off" << false << todayOnly;
+        << "0000000"
+        << ""
+        << "off"
+        << "off" << false << todayOnly;
 }
 
 void TestAlarm::storedAlarmReopens()
@@ -321,8 +365,12 @@ void TestAlarm::storedAlarmReopens()
     QFETCH(bool, closeShown);
     QFETCH(QStringList, after);
 
-    const AlarmRecord record{QStringLiteral("2025-12-24 18:00:05"), stored[0], stored[1],
-                             stored[2], stored[3], stored[4]};
+    const AlarmRecord record{QStringLiteral("2025-12-24 18:00:05"),
+                             stored[0],
+                             stored[1],
+                             stored[2],
+                             stored[3],
+                             stored[4]};
     store(7, record);
     m_state.EditingExisting = true;
     m_state.CurrentAlarmSection = QStringLiteral("Alarm7");
@@ -468,10 +516,10 @@ void TestAlarm::browse_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QStringList>("filters");
 
-    QTest::newRow("wave") << "WavBrowse" << "WavPath"
-                          << QStringList{"Wav File (*.wav)", "All files (*)"};
-    QTest::newRow("program") << "ExeBrowse" << "ExePath"
-                             << QStringList{"Exe File (*.exe)", "All files (*)"};
+    QTest::newRow("wave") << "WavBrowse"
+                          << "WavPath" << QStringList{"Wav File (*.wav)", "All files (*)"};
+    QTest::newRow("program") << "ExeBrowse"
+                             << "ExePath" << QStringList{"Exe File (*.exe)", "All files (*)"};
 }
 
 void TestAlarm::browse()

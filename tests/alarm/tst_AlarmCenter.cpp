@@ -55,6 +55,7 @@ private slots:
     void answerDuringSound();
     void editorRequestedDuringSoundWaitsForTheCheck();
     void closeWindowsDuringSound();
+    void alarmRemovedDuringSoundDoesNotRing();
 
 private:
     void store(AlarmSlot slot, const QString &days, const QString &time,
@@ -64,8 +65,7 @@ private:
     // Sets the local clock and runs the check, as one tick does.
     void tickAt(int hour, int minute, int second, int day = 1);
     QStringList menuEntries() const;
-    template <typename T>
-    static QList<T *> openWindows();
+    template <typename T> static QList<T *> openWindows();
     AlarmTips *notice() const;
     ShutdownCountdown *countdown() const;
     // Runs action on the modal window as soon as one is open.
@@ -127,8 +127,7 @@ QStringList TestAlarmCenter::menuEntries() const
     return entries;
 }
 
-template <typename T>
-QList<T *> TestAlarmCenter::openWindows()
+template <typename T> QList<T *> TestAlarmCenter::openWindows()
 {
     QList<T *> windows;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -586,6 +585,19 @@ void TestAlarmCenter::closeWindowsDuringSound()
     // Nothing rings any more.
     tickAt(12, 0, 0, 2);
     QVERIFY(!notice());
+}
+
+void TestAlarmCenter::alarmRemovedDuringSoundDoesNotRing()
+{
+    store(1, EveryDayMask, "2026-01-01 12:00:00", "0", "1", "1first");
+    store(2, EveryDayMask, "2026-01-01 12:00:00", "0", "0", "1second", "1");
+    // Removed from the file while the first alarm's sound plays (by hand, say): its keys
+    // would all read "unknown" now, which must not start a program or a shutdown.
+    m_fakes->sound.whilePlaying = [] { DeleteSection(SettingsPath(), "Alarm2"); };
+    tickAt(12, 0, 0);
+    QCOMPARE(m_fakes->launcher.started, QStringList{"first"});
+    QVERIFY(!countdown());
+    QCOMPARE(notice()->TempAlarmName, QStringLiteral("Alarm1"));
 }
 
 QTEST_MAIN(TestAlarmCenter)

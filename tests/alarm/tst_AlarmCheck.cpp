@@ -62,7 +62,8 @@ void TestAlarmCheck::due_data()
     QTest::newRow("today only, inside a late span")
         << "100000000" << mon << monAt.addSecs(-3) << monAt.addSecs(2) << monAt;
     QTest::newRow("today only, old en_GB value")
-        << "100000000" << "05/01/2026 07:30:00" << monAt << monAt << monAt;
+        << "100000000"
+        << "05/01/2026 07:30:00" << monAt << monAt << monAt;
 
     QTest::newRow("every day, another date")
         << "011111111" << mon << at(9, 7, 30, 0) << at(9, 7, 30, 0) << at(9, 7, 30, 0);
@@ -73,8 +74,8 @@ void TestAlarmCheck::due_data()
     QTest::newRow("every day, span over the time")
         << "011111111" << mon << at(9, 7, 29, 58) << at(9, 7, 30, 4) << at(9, 7, 30, 0);
     QTest::newRow("every day, span over midnight")
-        << "011111111" << "2026-01-05 00:00:01" << at(8, 23, 59, 59) << at(9, 0, 0, 3)
-        << at(9, 0, 0, 1);
+        << "011111111"
+        << "2026-01-05 00:00:01" << at(8, 23, 59, 59) << at(9, 0, 0, 3) << at(9, 0, 0, 1);
 
     // Monday and Friday: positions 3 and 7.
     const QString monFri = QStringLiteral("001000100");
@@ -98,11 +99,13 @@ void TestAlarmCheck::due_data()
     QTest::newRow("no day") << "000000000" << mon << monAt << monAt << QDateTime();
     // Checked late, just after midnight: the weekday is that of the due second.
     QTest::newRow("Thursday only, checked on Friday")
-        << "000001000" << "2026-01-05 23:59:59" << at(8, 23, 59, 58) << at(9, 0, 0, 2)
-        << at(8, 23, 59, 59);
+        << "000001000"
+        << "2026-01-05 23:59:59" << at(8, 23, 59, 58) << at(9, 0, 0, 2) << at(8, 23, 59, 59);
 
-    QTest::newRow("unreadable time") << "011111111" << "never" << monAt << monAt << QDateTime();
-    QTest::newRow("missing time") << "100000000" << "unknown" << monAt << monAt << QDateTime();
+    QTest::newRow("unreadable time") << "011111111"
+                                     << "never" << monAt << monAt << QDateTime();
+    QTest::newRow("missing time") << "100000000"
+                                  << "unknown" << monAt << monAt << QDateTime();
 }
 
 void TestAlarmCheck::due()
@@ -137,8 +140,8 @@ void TestAlarmCheck::scanOrdersByDueSecondThenSlot()
 
 void TestAlarmCheck::scanWithoutSpanOnlyCountsAlarms()
 {
-    QVERIFY(!ScanAlarms(SettingsPath(), SecondRange{at(5, 0, 0, 0), at(5, 0, 0, 0)})
-                 .anyAlarmDefined);
+    QVERIFY(
+        !ScanAlarms(SettingsPath(), SecondRange{at(5, 0, 0, 0), at(5, 0, 0, 0)}).anyAlarmDefined);
 
     store(20, EveryDayMask, QStringLiteral("2026-01-05 00:00:00"));
     const AlarmScan scan = ScanAlarms(SettingsPath(), std::nullopt);
@@ -155,7 +158,8 @@ void TestAlarmCheck::scanSkipsUnusedAndForeignSections()
     WriteSetting(SettingsPath(), QStringLiteral("Alarm03"), QStringLiteral("ADays"), EveryDayMask);
     WriteSetting(SettingsPath(), QStringLiteral("Alarm03"), QStringLiteral("ATime"), time);
 
-    const AlarmScan scan = ScanAlarms(SettingsPath(), SecondRange{at(5, 7, 30, 0), at(5, 7, 30, 0)});
+    const AlarmScan scan =
+        ScanAlarms(SettingsPath(), SecondRange{at(5, 7, 30, 0), at(5, 7, 30, 0)});
     QVERIFY(!scan.anyAlarmDefined);
     QVERIFY(scan.due.empty());
 }

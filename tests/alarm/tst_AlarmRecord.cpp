@@ -73,23 +73,40 @@ void TestAlarmRecord::parse_data()
 
     const QDateTime morning = at(2026, 1, 5, 7, 30, 0);
     const QDateTime evening = at(2026, 1, 5, 19, 30, 15);
-    QTest::newRow("written form") << "en_GB" << "2026-01-05 07:30:00" << morning;
-    QTest::newRow("written form, other locale") << "de_DE" << "2026-01-05 19:30:15" << evening;
-    QTest::newRow("one-digit month, day, hour") << "en_GB" << "2026-1-5 7:30:00" << morning;
-    QTest::newRow("surrounding blanks") << "en_GB" << "  2026-01-05 07:30:00 " << morning;
-    QTest::newRow("en_US four-digit year, PM") << "en_US" << "1/5/2026 7:30:15 PM" << evening;
-    QTest::newRow("en_US two-digit year, AM") << "en_US" << "1/5/26 7:30:00 AM" << morning;
-    QTest::newRow("en_US without seconds") << "en_US" << "1/5/2026 7:30 AM" << morning;
-    QTest::newRow("de_DE two-digit year") << "de_DE" << "05.01.26 19:30:15" << evening;
-    QTest::newRow("de_DE four-digit year") << "de_DE" << "05.01.2026 07:30:00" << morning;
-    QTest::newRow("en_GB short date") << "en_GB" << "05/01/2026 19:30:15" << evening;
-    QTest::newRow("date alone is midnight") << "de_DE" << "05.01.2026" << at(2026, 1, 5, 0, 0, 0);
-    QTest::newRow("other locale's date") << "de_DE" << "1/5/2026 7:30:00 AM" << QDateTime();
-    QTest::newRow("garbage") << "en_GB" << "tomorrow at seven" << QDateTime();
-    QTest::newRow("empty") << "en_GB" << "" << QDateTime();
-    QTest::newRow("unknown") << "en_GB" << "unknown" << QDateTime();
-    QTest::newRow("impossible date") << "en_GB" << "2026-02-30 07:30:00" << QDateTime();
-    QTest::newRow("impossible time") << "en_GB" << "2026-01-05 25:30:00" << QDateTime();
+    QTest::newRow("written form") << "en_GB"
+                                  << "2026-01-05 07:30:00" << morning;
+    QTest::newRow("written form, other locale") << "de_DE"
+                                                << "2026-01-05 19:30:15" << evening;
+    QTest::newRow("one-digit month, day, hour") << "en_GB"
+                                                << "2026-1-5 7:30:00" << morning;
+    QTest::newRow("surrounding blanks") << "en_GB"
+                                        << "  2026-01-05 07:30:00 " << morning;
+    QTest::newRow("en_US four-digit year, PM") << "en_US"
+                                               << "1/5/2026 7:30:15 PM" << evening;
+    QTest::newRow("en_US two-digit year, AM") << "en_US"
+                                              << "1/5/26 7:30:00 AM" << morning;
+    QTest::newRow("en_US without seconds") << "en_US"
+                                           << "1/5/2026 7:30 AM" << morning;
+    QTest::newRow("de_DE two-digit year") << "de_DE"
+                                          << "05.01.26 19:30:15" << evening;
+    QTest::newRow("de_DE four-digit year") << "de_DE"
+                                           << "05.01.2026 07:30:00" << morning;
+    QTest::newRow("en_GB short date") << "en_GB"
+                                      << "05/01/2026 19:30:15" << evening;
+    QTest::newRow("date alone is midnight") << "de_DE"
+                                            << "05.01.2026" << at(2026, 1, 5, 0, 0, 0);
+    QTest::newRow("other locale's date") << "de_DE"
+                                         << "1/5/2026 7:30:00 AM" << QDateTime();
+    QTest::newRow("garbage") << "en_GB"
+                             << "tomorrow at seven" << QDateTime();
+    QTest::newRow("empty") << "en_GB"
+                           << "" << QDateTime();
+    QTest::newRow("unknown") << "en_GB"
+                             << "unknown" << QDateTime();
+    QTest::newRow("impossible date") << "en_GB"
+                                     << "2026-02-30 07:30:00" << QDateTime();
+    QTest::newRow("impossible time") << "en_GB"
+                                     << "2026-01-05 25:30:00" << QDateTime();
 }
 
 void TestAlarmRecord::parse()
@@ -131,7 +148,8 @@ void TestAlarmRecord::timeOfDay()
 void TestAlarmRecord::formatReadsBackInEveryLocale_data()
 {
     QTest::addColumn<QString>("locale");
-    for (const char *name : {"en_GB", "en_US", "de_DE", "fr_FR", "zh_CN", "ja_JP", "ko_KR", "ar_EG"})
+    for (const char *name :
+         {"en_GB", "en_US", "de_DE", "fr_FR", "zh_CN", "ja_JP", "ko_KR", "ar_EG"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -150,14 +168,20 @@ void TestAlarmRecord::messageRoundTrip_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("plain") << "Tea is ready" << "Tea is ready";
-    QTest::newRow("two lines") << "Call Ann\nabout Friday" << "Call Ann\\nabout Friday";
-    QTest::newRow("empty line kept") << "a\n\nb" << "a\\n\\nb";
-    QTest::newRow("backslash") << "C:\\new\\tea" << "C:\\\\new\\\\tea";
+    QTest::newRow("plain") << "Tea is ready"
+                           << "Tea is ready";
+    QTest::newRow("two lines") << "Call Ann\nabout Friday"
+                               << "Call Ann\\nabout Friday";
+    QTest::newRow("empty line kept") << "a\n\nb"
+                                     << "a\\n\\nb";
+    QTest::newRow("backslash") << "C:\\new\\tea"
+                               << "C:\\\\new\\\\tea";
     QTest::newRow("backslash then n") << "\\n is a line break"
                                       << "\\\\n is a line break";
-    QTest::newRow("trailing backslash") << "ends with \\" << "ends with \\\\";
-    QTest::newRow("non-Latin") << "开会\n准备" << "开会\\n准备";
+    QTest::newRow("trailing backslash") << "ends with \\"
+                                        << "ends with \\\\";
+    QTest::newRow("non-Latin") << "开会\n准备"
+                               << "开会\\n准备";
 }
 
 void TestAlarmRecord::messageRoundTrip()
@@ -181,12 +205,18 @@ void TestAlarmRecord::messageDecode_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("zero is no message") << "0" << "";
-    QTest::newRow("missing is no message") << "unknown" << "";
-    QTest::newRow("zeros are a message") << "00" << "00";
-    QTest::newRow("old path keeps its backslashes") << "see C:\\temp\\x.txt" << "see C:\\temp\\x.txt";
-    QTest::newRow("lone trailing backslash") << "a\\" << "a\\";
-    QTest::newRow("escaped line break") << "a\\nb" << "a\nb";
+    QTest::newRow("zero is no message") << "0"
+                                        << "";
+    QTest::newRow("missing is no message") << "unknown"
+                                           << "";
+    QTest::newRow("zeros are a message") << "00"
+                                         << "00";
+    QTest::newRow("old path keeps its backslashes") << "see C:\\temp\\x.txt"
+                                                    << "see C:\\temp\\x.txt";
+    QTest::newRow("lone trailing backslash") << "a\\"
+                                             << "a\\";
+    QTest::newRow("escaped line break") << "a\\nb"
+                                        << "a\nb";
 }
 
 void TestAlarmRecord::messageDecode()
@@ -223,8 +253,8 @@ void TestAlarmRecord::weekdayPositions_data()
     QTest::addColumn<int>("position"); // counted from 1
 
     // 2026-01-04 is a Sunday.
-    const char *names[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-                           "Saturday"};
+    const char *names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                           "Thursday", "Friday", "Saturday"};
     for (int day = 0; day < 7; ++day)
         QTest::newRow(names[day]) << QDate(2026, 1, 4).addDays(day) << day + 2;
 }
@@ -292,8 +322,11 @@ void TestAlarmRecord::writesTheSixKeysInOrder()
     storeDays(21, EveryDayMask); // never looked at
     QCOMPARE(FindFreeAlarmSlot(SettingsPath()), std::optional<AlarmSlot>(3));
 
-    const AlarmRecord record{QStringLiteral("2026-01-05 07:30:00"), TodayOnlyMask,
-                             QStringLiteral("Tea"), QStringLiteral("1"), QStringLiteral("0"),
+    const AlarmRecord record{QStringLiteral("2026-01-05 07:30:00"),
+                             TodayOnlyMask,
+                             QStringLiteral("Tea"),
+                             QStringLiteral("1"),
+                             QStringLiteral("0"),
                              QStringLiteral("0")};
     WriteAlarmRecord(SettingsPath(), QStringLiteral("Alarm3"), record);
     QCOMPARE(ReadAlarmRecord(SettingsPath(), QStringLiteral("Alarm3")), record);
@@ -303,8 +336,8 @@ void TestAlarmRecord::writesTheSixKeysInOrder()
     const qsizetype section = text.indexOf("[Alarm4]");
     QVERIFY(section >= 0);
     qsizetype previous = section;
-    for (const char *key : {"ATime=", "ADays=", "AMessage=", "AWavFile=", "AExeFile=",
-                            "ACloseInfo="}) {
+    for (const char *key :
+         {"ATime=", "ADays=", "AMessage=", "AWavFile=", "AExeFile=", "ACloseInfo="}) {
         const qsizetype position = text.indexOf(key, section);
         QVERIFY2(position > previous, key);
         previous = position;

@@ -37,8 +37,8 @@ void TestDetachedProcessLauncher::noShellRunsBetween()
     QTemporaryDir dir;
     DetachedProcessLauncher launcher;
     // With a shell between, ";" would end the command and $HOME would expand.
-    QVERIFY(launcher.startDetached(
-        QStringLiteral("touch '%1/semi;colon' %1/$HOME").arg(dir.path())));
+    QVERIFY(
+        launcher.startDetached(QStringLiteral("touch '%1/semi;colon' %1/$HOME").arg(dir.path())));
     QTRY_VERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("semi;colon"))));
     QTRY_VERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("$HOME"))));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2);

@@ -37,20 +37,20 @@ void TestSecondSpan::spans_data()
     QTest::newRow("first reading") << QList<int>{0} << QStringList{"0-0"};
     QTest::newRow("one tick a second") << QList<int>{0, 1, 2} << QStringList{"0-0", "1-1", "2-2"};
     QTest::newRow("same second twice") << QList<int>{5, 5, 6} << QStringList{"5-5", "-", "6-6"};
-    QTest::newRow("held up five seconds") << QList<int>{0, 5, 6}
-                                          << QStringList{"0-0", "1-5", "6-6"};
-    QTest::newRow("gap of exactly five minutes") << QList<int>{0, 300}
-                                                 << QStringList{"0-0", "1-300"};
-    QTest::newRow("suspended longer") << QList<int>{0, 301, 302}
-                                      << QStringList{"0-0", "301-301", "302-302"};
+    QTest::newRow("held up five seconds")
+        << QList<int>{0, 5, 6} << QStringList{"0-0", "1-5", "6-6"};
+    QTest::newRow("gap of exactly five minutes")
+        << QList<int>{0, 300} << QStringList{"0-0", "1-300"};
+    QTest::newRow("suspended longer")
+        << QList<int>{0, 301, 302} << QStringList{"0-0", "301-301", "302-302"};
     QTest::newRow("set back two minutes")
         << QList<int>{120, 0, 1, 120, 121} << QStringList{"120-120", "-", "-", "-", "121-121"};
-    QTest::newRow("set back exactly five minutes") << QList<int>{300, 0, 301}
-                                                   << QStringList{"300-300", "-", "301-301"};
+    QTest::newRow("set back exactly five minutes")
+        << QList<int>{300, 0, 301} << QStringList{"300-300", "-", "301-301"};
     QTest::newRow("set back more than five minutes")
         << QList<int>{400, 99, 100} << QStringList{"400-400", "99-99", "100-100"};
-    QTest::newRow("over midnight") << QList<int>{43199, 43202}
-                                   << QStringList{"43199-43199", "43200-43202"};
+    QTest::newRow("over midnight")
+        << QList<int>{43199, 43202} << QStringList{"43199-43199", "43200-43202"};
 }
 
 void TestSecondSpan::spans()

@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FakePlatform.h"
+#include "TestFiles.h"
+#include "app/Form1.h"
+#include "app/ProductInfo.h"
+#include "app/TrayIcon.h"
+#include "settings/Settings.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+// Every menu, tray-menu, toolbar and double-click entry against the command it runs.
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void entries_data();
+    void entries();
+    void toolbarKeys_data();
+    void toolbarKeys();
+    void doubleClicks_data();
+    void doubleClicks();
+    void windowsAreNeverDoubled_data();
+    void windowsAreNeverDoubled();
+
+private:
+    QAction *entry(const QString &place, const QString &caption) const;
+    QWidgetList openWindows(const QString &title) const;
+
+    std::unique_ptr<FakePlatform> m_fakes;
+    std::unique_ptr<Platform> m_platform;
+    std::unique_ptr<Form1> m_window;
+};
+
+namespace {
+
+// What a command leaves behind, as the test can see it.
+QString observed(const FakePlatform &fakes, const QString &windowTitle)
+{
+    if (fakes.dateTimePanel.opens > 0)
+        return QStringLiteral("date-and-time settings");
+    if (!fakes.shell.opened.isEmpty())
+        return QStringLiteral("open ") + fakes.shell.opened.constLast().toString();
+    return windowTitle.isEmpty() ? QStringLiteral("nothing") : QStringLiteral("window ") + windowTitle;
+}
+
+QAction *findIn(const QMenu *menu, const QString &caption)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == caption)
+            return action;
+        if (action->menu()) {
+            if (QAction *found = findIn(action->menu(), caption))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestCommands::init()
+{
+    QFile::remove(SettingsPath());
+    // A request for the time must never leave the machine: name a closed local port.
+    QDir().mkpath(QFileInfo(SettingsPath()).absolutePath());
+    writeWholeFile(SettingsPath(), "[Internet Time]\nServer=127.0.0.1:1\n");
+    m_fakes = std::make_unique<FakePlatform>();
+    m_platform = std::make_unique<Platform>(m_fakes->platform());
+    m_window = std::make_unique<Form1>(*m_platform);
+}
+
+void TestCommands::cleanup()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != m_window.get() && window->isVisible())
+            window->close();
+    }
+    m_window.reset();
+}
+
+QAction *TestCommands::entry(const QString &place, const QString &caption) const
+{
+    if (place == QLatin1String("tray"))
+        return findIn(m_window->trayIcon()->menu(), caption);
+    if (place == QLatin1String("toolbar")) {
+        for (QAction *action : m_window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions()) {
+            if (action->text() == caption)
+                return action;
+        }
+        return nullptr;
+    }
+    for (const QMenu *menu : m_window->findChildren<QMenu *>()) {
+        if (QAction *found = findIn(menu, caption))
+            return found;
+    }
+    return nullptr;
+}
+
+QWidgetList TestCommands::openWindows(const QString &title) const
+{
+    QWidgetList found;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == title)
+            found << window;
+    }
+    return found;
+}
+
+void TestCommands::entries_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("window"); // title of the window it opens, if any
+    QTest::addColumn<QString>("effect");
+
+    const QString help =
+        QStringLiteral("open file://") + QFileInfo(QStringLiteral("Help/Help.html")).fileName();
+    const QString setClock = QStringLiteral(" Set User Clock ( Select City From list )");
+    const QString home = QStringLiteral("open ") + ProductWebAddress();
+    const QString calendar = QStringLiteral(" Calendar");
+    const QString about = QStringLiteral(" About Horavia");
+    for (const QString &place : {QStringLiteral("menu"), QStringLiteral("tray")}) {
+        const QByteArray p = place.toLatin1();
+        QTest::newRow(p + " Calendar") << place << "Calendar..." << calendar
+                                       << "window " + calendar;
+        QTest::newRow(p + " About") << place << "About Horavia..." << about << "window " + about;
+        QTest::newRow(p + " Adjust Date/Time") << place << "Adjust Date/Time..." << ""
+                                               << "date-and-time settings";
+        QTest::newRow(p + " Set User Clock") << place << "Set User Clock..." << setClock
+                                             << "window " + setClock;
+        QTest::newRow(p + " Contents") << place << "Contents" << "" << "help";
+        QTest::newRow(p + " Home Page") << place << "Horavia Home Page" << "" << home;
+    }
+    QTest::newRow("toolbar Adjust") << "toolbar" << "Adjust" << "" << "date-and-time settings";
+    QTest::newRow("toolbar Calendar") << "toolbar" << "Calendar" << calendar
+                                      << "window " + calendar;
+    QTest::newRow("toolbar City") << "toolbar" << "City" << setClock << "window " + setClock;
+}
+
+void TestCommands::entries()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, caption);
+    QFETCH(QString, window);
+    QFETCH(QString, effect);
+    QAction *action = entry(place, caption);
+    QVERIFY2(action, qPrintable(caption));
+
+    if (place == QLatin1String("toolbar"))
+        m_window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actionTriggered(action);
+    else
+        action->trigger();
+
+    const QString seen = observed(*m_fakes, openWindows(window).isEmpty() ? QString() : window);
+    if (effect == QLatin1String("help")) {
+        QVERIFY2(seen.startsWith(QLatin1String("open file://")), qPrintable(seen));
+        QVERIFY2(seen.endsWith(QLatin1String("/Help/Help.html")), qPrintable(seen));
+    } else {
+        QCOMPARE(seen, effect);
+    }
+}
+
+void TestCommands::toolbarKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("effect");
+
+    QTest::newRow("adjust") << QStringLiteral("TB调整时间") << "date-and-time settings";
+    QTest::newRow("city") << QStringLiteral("TB设置时钟")
+                          << "window  Set User Clock ( Select City From list )";
+    QTest::newRow("unknown key") << QStringLiteral("TB时钟") << "nothing";
+    QTest::newRow("caption is not a key") << QStringLiteral("Adjust") << "nothing";
+    QTest::newRow("key with a blank") << QStringLiteral("TB调整时间 ") << "nothing";
+}
+
+void TestCommands::toolbarKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, effect);
+    const QString setClock = QStringLiteral(" Set User Clock ( Select City From list )");
+
+    m_window->ToolbarButtonClick(key);
+
+    QCOMPARE(observed(*m_fakes, openWindows(setClock).isEmpty() ? QString() : setClock), effect);
+}
+
+void TestCommands::doubleClicks_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("effect");
+
+    const QString setClock = QStringLiteral("window  Set User Clock ( Select City From list )");
+    QTest::newRow("local frame") << "Frame1" << "date-and-time settings";
+    QTest::newRow("local line") << "Label1" << "date-and-time settings";
+    QTest::newRow("panel 1 frame") << "Frame4" << setClock;
+    QTest::newRow("panel 4 frame") << "Frame7" << setClock;
+    QTest::newRow("panel 1 date") << "Label5" << "nothing";
+    QTest::newRow("panel 2 time") << "Label9" << "nothing";
+    QTest::newRow("panel 4 weekday") << "Label16" << "nothing";
+    QTest::newRow("zone line") << "Label2" << "nothing";
+}
+
+void TestCommands::doubleClicks()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, effect);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto *widget = m_window->findChild<QWidget *>(target);
+    QVERIFY(widget);
+
+    // A point on the frame's caption strip, or the middle of a label.
+    const QPoint at = qobject_cast<QGroupBox *>(widget) ? QPoint(widget->width() / 2, 3)
+                                                        : widget->rect().center();
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+
+    const QString setClock = QStringLiteral(" Set User Clock ( Select City From list )");
+    QCOMPARE(observed(*m_fakes, openWindows(setClock).isEmpty() ? QString() : setClock), effect);
+}
+
+void TestCommands::windowsAreNeverDoubled_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("Set User Clock")
+        << "Set User Clock..." << " Set User Clock ( Select City From list )";
+    QTest::newRow("Calendar") << "Calendar..." << " Calendar";
+    QTest::newRow("About") << "About Horavia..." << " About Horavia";
+}
+
+void TestCommands::windowsAreNeverDoubled()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, title);
+
+    entry(QStringLiteral("menu"), caption)->trigger();
+    entry(QStringLiteral("tray"), caption)->trigger();
+    entry(QStringLiteral("menu"), caption)->trigger();
+
+    QCOMPARE(openWindows(title).size(), 1);
+
+    // Closed, the window is gone; the next opening makes a new one.
+    QPointer<QWidget> first = openWindows(title).constFirst();
+    first->close();
+    QTRY_VERIFY(!first);
+    entry(QStringLiteral("tray"), caption)->trigger();
+    QCOMPARE(openWindows(title).size(), 1);
+}
+
+QTEST_MAIN(TestCommands)
+#include "test_commands.moc"
