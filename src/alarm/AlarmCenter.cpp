@@ -84,8 +84,8 @@ void AlarmCenter::openEditor(const EditorRequest &request)
         bringToFront(m_editor);
         return;
     }
-    // A modal editor must not run inside the alarm check (a sound's event loop): the check
-    // and with it the clocks would stand still until it closed. It opens once the check ends.
+    // The editor does not open inside the alarm check (a sound's event loop), so nothing it
+    // stores changes the slots under the check; it opens once the check ends.
     if (m_checking) {
         m_pendingEditor = request;
         return;
@@ -100,8 +100,12 @@ void AlarmCenter::openEditor(const EditorRequest &request)
     editor->setWindowTitle(m_state.EditingExisting ? request.caption : QStringLiteral("New Alarm"));
     centreOnScreen(editor);
     m_editor = editor;
-    editor->exec();
-    delete editor.data();
+    // Not modal: the menus and the tray menu stay usable while the editor is open.
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &QDialog::finished, editor, &QObject::deleteLater);
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
 }
 
 void AlarmCenter::openPendingEditor()

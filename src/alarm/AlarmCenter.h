@@ -39,10 +39,10 @@ public:
     void RebuildAlarmMenu();
     // Removes the alarm's section and rebuilds the menu.
     void DeleteAlarm(const QString &section);
-    // Opens the editor on a new alarm, titled "New Alarm"; returns when it closes.
+    // Opens the editor on a new alarm, titled "New Alarm"; returns at once.
     void NewAlarm();
-    // Opens the editor on the alarm of section, titled caption ("Alarm 2"); returns when it
-    // closes. Choosing an AlarmList entry runs this for it.
+    // Opens the editor on the alarm of section, titled caption ("Alarm 2"); returns at once.
+    // Choosing an AlarmList entry runs this for it.
     void EditAlarm(const QString &section, const QString &caption);
     // The once-a-second alarm check: rings every alarm due since the last check (at most five
     // minutes back) with its notice, sound, program and shutdown countdown. Returns when the

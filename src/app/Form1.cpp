@@ -10,11 +10,11 @@
 #include "platform/DataFolder.h"
 #include "platform/DateTimePanel.h"
 #include "platform/ShellOpener.h"
-#include "timesync/TimeSync.h"
-#include "worldclock/SetClock.h"
 #include "platform/SystemClock.h"
 #include "platform/TaskbarHint.h"
+#include "timesync/TimeSync.h"
 #include "ui_Form1.h"
+#include "worldclock/SetClock.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,8 +50,7 @@ void bringToFront(QWidget *window)
 
 // Shows the program's single copy of a window, making it when it is not open. The window
 // is destroyed when it closes, so the next opening starts afresh.
-template<typename Window, typename Make>
-void showSingle(QPointer<Window> &window, Make make)
+template <typename Window, typename Make> void showSingle(QPointer<Window> &window, Make make)
 {
     if (!window) {
         window = make();
@@ -186,8 +185,8 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
     if (watched == ui->Frame1 || watched == ui->Label1) {
         OpenDateTimePanel();
-    } else if (watched == ui->Frame4 || watched == ui->Frame5 || watched == ui->Frame6
-               || watched == ui->Frame7) {
+    } else if (watched == ui->Frame4 || watched == ui->Frame5 || watched == ui->Frame6 ||
+               watched == ui->Frame7) {
         ShowSetClock();
     }
     return true;

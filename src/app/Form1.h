@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "accessories/TimeTip.h"
 #include "clock/ClockArithmetic.h"
 #include "clock/ClockPanels.h"
-#include "accessories/TimeTip.h"
 #include "clock/ZonePicker.h"
 #include "platform/Platform.h"
 

@@ -68,15 +68,17 @@ private:
     template <typename T> static QList<T *> openWindows();
     AlarmTips *notice() const;
     ShutdownCountdown *countdown() const;
-    // Runs action on the modal window as soon as one is open.
-    void whenModal(std::function<void(QDialog *)> action);
+    // Runs action on the alarm editor as soon as one is open.
+    void whenEditorOpens(std::function<void(QDialog *)> action);
+    // Waits until no alarm editor is open any more.
+    static void waitForEditorClosed();
     static void click(QWidget *window, const char *button);
 
     std::unique_ptr<FakePlatform> m_fakes;
     std::unique_ptr<QWidget> m_mainWindow;
     QMenu *m_alarmTimer = nullptr;
     std::unique_ptr<AlarmCenter> m_center;
-    std::unique_ptr<QObject> m_polls; // whenModal's timers, gone with each test
+    std::unique_ptr<QObject> m_polls; // whenEditorOpens' timers, gone with each test
 };
 
 void TestAlarmCenter::init()
@@ -149,18 +151,23 @@ ShutdownCountdown *TestAlarmCenter::countdown() const
     return countdowns.size() == 1 ? countdowns.front() : nullptr;
 }
 
-void TestAlarmCenter::whenModal(std::function<void(QDialog *)> action)
+void TestAlarmCenter::whenEditorOpens(std::function<void(QDialog *)> action)
 {
     auto *poll = new QTimer(m_polls.get());
     connect(poll, &QTimer::timeout, this, [poll, action] {
-        auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!modal)
+        const QList<Alarm *> editors = openWindows<Alarm>();
+        if (editors.isEmpty())
             return;
         poll->stop();
         poll->deleteLater();
-        action(modal);
+        action(editors.constFirst());
     });
     poll->start(5);
+}
+
+void TestAlarmCenter::waitForEditorClosed()
+{
+    QTRY_VERIFY(openWindows<Alarm>().isEmpty());
 }
 
 void TestAlarmCenter::click(QWidget *window, const char *button)
@@ -201,11 +208,12 @@ void TestAlarmCenter::newAlarmTakesTheLowestFreeSlot()
         store(slot, EveryDayMask, "2026-01-01 07:00:00");
     m_center->DeleteAlarm("Alarm3");
 
-    whenModal([](QDialog *editor) {
+    whenEditorOpens([](QDialog *editor) {
         editor->findChild<QRadioButton *>("EveryDay")->click();
         click(editor, "OK");
     });
     m_center->NewAlarm();
+    waitForEditorClosed();
 
     QCOMPARE(ReadSetting(SettingsPath(), "Alarm3", "ADays"), EveryDayMask);
     QCOMPARE(ReadSetting(SettingsPath(), "Alarm3", "ATime"), QStringLiteral("2026-01-01 11:59:59"));
@@ -226,14 +234,16 @@ void TestAlarmCenter::editorCaptions()
         click(editor, "Close");
     };
 
-    whenModal(closeIt);
+    whenEditorOpens(closeIt);
     m_center->NewAlarm();
+    waitForEditorClosed();
     QCOMPARE(caption, QStringLiteral("New Alarm"));
     QVERIFY(!m_center->state().EditingExisting);
 
     // The menu's second entry, whose section is Alarm7.
-    whenModal(closeIt);
+    whenEditorOpens(closeIt);
     m_alarmTimer->actions().at(3)->trigger();
+    waitForEditorClosed();
     QCOMPARE(caption, QStringLiteral("Alarm 2"));
     QVERIFY(m_center->state().EditingExisting);
     QCOMPARE(m_center->state().CurrentAlarmSection, QStringLiteral("Alarm7"));
@@ -243,12 +253,13 @@ void TestAlarmCenter::editorCaptions()
 void TestAlarmCenter::editorOpensOnce()
 {
     int editors = 0;
-    whenModal([&](QDialog *editor) {
+    whenEditorOpens([&](QDialog *editor) {
         m_center->NewAlarm(); // already open: brought to the front, nothing more
         editors = openWindows<Alarm>().size();
         click(editor, "Close");
     });
     m_center->NewAlarm();
+    waitForEditorClosed();
     QCOMPARE(editors, 1);
 }
 
@@ -473,7 +484,7 @@ void TestAlarmCenter::noticeModify()
 
     QString caption;
     bool noticeOpen = true;
-    whenModal([&](QDialog *editor) {
+    whenEditorOpens([&](QDialog *editor) {
         caption = editor->windowTitle();
         noticeOpen = notice() != nullptr;
         click(editor, "Close");
@@ -494,7 +505,7 @@ void TestAlarmCenter::modifyOfDeletedAlarmOpensNew()
 
     QString caption;
     bool deleteEnabled = true;
-    whenModal([&](QDialog *editor) {
+    whenEditorOpens([&](QDialog *editor) {
         caption = editor->windowTitle();
         deleteEnabled = editor->findChild<QPushButton *>("Delete")->isEnabled();
         click(editor, "Close");
@@ -534,7 +545,7 @@ void TestAlarmCenter::answerDuringSound()
         modalDuringCheck = QApplication::activeModalWidget() != nullptr;
     };
     QString caption;
-    whenModal([&](QDialog *editor) {
+    whenEditorOpens([&](QDialog *editor) {
         caption = editor->windowTitle();
         click(editor, "Close");
     });
@@ -561,7 +572,7 @@ void TestAlarmCenter::editorRequestedDuringSoundWaitsForTheCheck()
     store(1, EveryDayMask, "2026-01-01 12:00:00", "0", "1", "1after-sound");
     m_fakes->sound.whilePlaying = [&] { m_center->NewAlarm(); };
     QString caption;
-    whenModal([&](QDialog *editor) {
+    whenEditorOpens([&](QDialog *editor) {
         caption = editor->windowTitle();
         click(editor, "Close");
     });

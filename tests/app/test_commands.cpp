@@ -54,7 +54,8 @@ QString observed(const FakePlatform &fakes, const QString &windowTitle)
         return QStringLiteral("date-and-time settings");
     if (!fakes.shell.opened.isEmpty())
         return QStringLiteral("open ") + fakes.shell.opened.constLast().toString();
-    return windowTitle.isEmpty() ? QStringLiteral("nothing") : QStringLiteral("window ") + windowTitle;
+    return windowTitle.isEmpty() ? QStringLiteral("nothing")
+                                 : QStringLiteral("window ") + windowTitle;
 }
 
 QAction *findIn(const QMenu *menu, const QString &caption)
@@ -97,7 +98,8 @@ QAction *TestCommands::entry(const QString &place, const QString &caption) const
     if (place == QLatin1String("tray"))
         return findIn(m_window->trayIcon()->menu(), caption);
     if (place == QLatin1String("toolbar")) {
-        for (QAction *action : m_window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions()) {
+        for (QAction *action :
+             m_window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions()) {
             if (action->text() == caption)
                 return action;
         }
@@ -135,20 +137,36 @@ void TestCommands::entries_data()
     const QString about = QStringLiteral(" About Horavia");
     for (const QString &place : {QStringLiteral("menu"), QStringLiteral("tray")}) {
         const QByteArray p = place.toLatin1();
-        QTest::newRow(p + " Calendar") << place << "Calendar..." << calendar
-                                       << "window " + calendar;
+        QTest::newRow(p + " Calendar")
+            << place << "Calendar..." << calendar << "window " + calendar;
         QTest::newRow(p + " About") << place << "About Horavia..." << about << "window " + about;
-        QTest::newRow(p + " Adjust Date/Time") << place << "Adjust Date/Time..." << ""
+        const QString alarm = place == QLatin1String("menu") ? QStringLiteral("New Alarm...")
+                                                             : QStringLiteral("Alarm Timer");
+        QTest::newRow(p + " new alarm") << place << alarm << "New Alarm"
+                                        << "window New Alarm";
+        QTest::newRow(p + " Adjust Date/Time") << place << "Adjust Date/Time..."
+                                               << ""
                                                << "date-and-time settings";
-        QTest::newRow(p + " Set User Clock") << place << "Set User Clock..." << setClock
-                                             << "window " + setClock;
-        QTest::newRow(p + " Contents") << place << "Contents" << "" << "help";
-        QTest::newRow(p + " Home Page") << place << "Horavia Home Page" << "" << home;
+        QTest::newRow(p + " Set User Clock")
+            << place << "Set User Clock..." << setClock << "window " + setClock;
+        QTest::newRow(p + " Contents") << place << "Contents"
+                                       << ""
+                                       << "help";
+        QTest::newRow(p + " Home Page") << place << "Horavia Home Page"
+                                        << "" << home;
     }
-    QTest::newRow("toolbar Adjust") << "toolbar" << "Adjust" << "" << "date-and-time settings";
-    QTest::newRow("toolbar Calendar") << "toolbar" << "Calendar" << calendar
-                                      << "window " + calendar;
-    QTest::newRow("toolbar City") << "toolbar" << "City" << setClock << "window " + setClock;
+    QTest::newRow("toolbar Adjust") << "toolbar"
+                                    << "Adjust"
+                                    << ""
+                                    << "date-and-time settings";
+    QTest::newRow("toolbar Calendar") << "toolbar"
+                                      << "Calendar" << calendar << "window " + calendar;
+    QTest::newRow("toolbar Timer") << "toolbar"
+                                   << "Timer"
+                                   << "New Alarm"
+                                   << "window New Alarm";
+    QTest::newRow("toolbar City") << "toolbar"
+                                  << "City" << setClock << "window " + setClock;
 }
 
 void TestCommands::entries()
@@ -204,14 +222,20 @@ void TestCommands::doubleClicks_data()
     QTest::addColumn<QString>("effect");
 
     const QString setClock = QStringLiteral("window  Set User Clock ( Select City From list )");
-    QTest::newRow("local frame") << "Frame1" << "date-and-time settings";
-    QTest::newRow("local line") << "Label1" << "date-and-time settings";
+    QTest::newRow("local frame") << "Frame1"
+                                 << "date-and-time settings";
+    QTest::newRow("local line") << "Label1"
+                                << "date-and-time settings";
     QTest::newRow("panel 1 frame") << "Frame4" << setClock;
     QTest::newRow("panel 4 frame") << "Frame7" << setClock;
-    QTest::newRow("panel 1 date") << "Label5" << "nothing";
-    QTest::newRow("panel 2 time") << "Label9" << "nothing";
-    QTest::newRow("panel 4 weekday") << "Label16" << "nothing";
-    QTest::newRow("zone line") << "Label2" << "nothing";
+    QTest::newRow("panel 1 date") << "Label5"
+                                  << "nothing";
+    QTest::newRow("panel 2 time") << "Label9"
+                                  << "nothing";
+    QTest::newRow("panel 4 weekday") << "Label16"
+                                     << "nothing";
+    QTest::newRow("zone line") << "Label2"
+                               << "nothing";
 }
 
 void TestCommands::doubleClicks()
@@ -237,10 +261,14 @@ void TestCommands::windowsAreNeverDoubled_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("Set User Clock")
-        << "Set User Clock..." << " Set User Clock ( Select City From list )";
-    QTest::newRow("Calendar") << "Calendar..." << " Calendar";
-    QTest::newRow("About") << "About Horavia..." << " About Horavia";
+    QTest::newRow("Set User Clock") << "Set User Clock..."
+                                    << " Set User Clock ( Select City From list )";
+    QTest::newRow("Calendar") << "Calendar..."
+                              << " Calendar";
+    QTest::newRow("About") << "About Horavia..."
+                           << " About Horavia";
+    QTest::newRow("alarm editor") << "New Alarm..."
+                                  << "New Alarm";
 }
 
 void TestCommands::windowsAreNeverDoubled()
@@ -248,8 +276,11 @@ void TestCommands::windowsAreNeverDoubled()
     QFETCH(QString, caption);
     QFETCH(QString, title);
 
+    // The tray menu names the new-alarm command differently.
+    const QString trayCaption =
+        caption == QLatin1String("New Alarm...") ? QStringLiteral("Alarm Timer") : caption;
     entry(QStringLiteral("menu"), caption)->trigger();
-    entry(QStringLiteral("tray"), caption)->trigger();
+    entry(QStringLiteral("tray"), trayCaption)->trigger();
     entry(QStringLiteral("menu"), caption)->trigger();
 
     QCOMPARE(openWindows(title).size(), 1);
@@ -258,7 +289,7 @@ void TestCommands::windowsAreNeverDoubled()
     QPointer<QWidget> first = openWindows(title).constFirst();
     first->close();
     QTRY_VERIFY(!first);
-    entry(QStringLiteral("tray"), caption)->trigger();
+    entry(QStringLiteral("tray"), trayCaption)->trigger();
     QCOMPARE(openWindows(title).size(), 1);
 }
 
