@@ -92,8 +92,11 @@ Form1::Form1(Platform &platform, QWidget *parent)
 
     m_alarms = new AlarmCenter(m_platform, this, ui->AlarmTimerMenu, this);
     m_timeSync = new TimeSync(m_platform, this);
-    connect(m_timeSync, &TimeSync::statusChanged, this,
-            [this](const QString &text) { ui->StatusBar1->showMessage(text); });
+    connect(m_timeSync, &TimeSync::statusChanged, this, [this](const QString &text) {
+        // The window is narrow; the whole text is in the tip when it is cut short.
+        ui->StatusBar1->showMessage(text);
+        ui->StatusBar1->setToolTip(text);
+    });
 
     connectCommands();
     connectDoubleClicks();

@@ -42,7 +42,6 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("horavia"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Horavia"));
     QApplication::setApplicationVersion(ProductVersion());
     QApplication::setDesktopFileName(QStringLiteral("org.example.Horavia"));
     QApplication::setQuitOnLastWindowClosed(false);

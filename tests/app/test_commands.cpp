@@ -149,6 +149,8 @@ void TestCommands::entries_data()
                                                << "date-and-time settings";
         QTest::newRow(p + " Set User Clock")
             << place << "Set User Clock..." << setClock << "window " + setClock;
+        QTest::newRow(p + " Adjust From Internet")
+            << place << "Adjust From Internet" << "" << "status Asking 127.0.0.1 for the time...";
         QTest::newRow(p + " Contents") << place << "Contents"
                                        << ""
                                        << "help";
@@ -183,7 +185,9 @@ void TestCommands::entries()
     else
         action->trigger();
 
-    const QString seen = observed(*m_fakes, openWindows(window).isEmpty() ? QString() : window);
+    QString seen = observed(*m_fakes, openWindows(window).isEmpty() ? QString() : window);
+    if (seen == QLatin1String("nothing") && !m_window->statusBar()->currentMessage().isEmpty())
+        seen = QStringLiteral("status ") + m_window->statusBar()->currentMessage();
     if (effect == QLatin1String("help")) {
         QVERIFY2(seen.startsWith(QLatin1String("open file://")), qPrintable(seen));
         QVERIFY2(seen.endsWith(QLatin1String("/Help/Help.html")), qPrintable(seen));
