@@ -11,6 +11,8 @@ packages="
     libgstreamer1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-liberation
     xvfb xauth x11-utils dbus
+    desktop-file-utils appstream dpkg-dev
+    strace clang libclang-rt-14-dev
 "
 
 missing=""

@@ -43,7 +43,8 @@ int main(int argc, char *argv[])
             renderer.render(&painter);
         }
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
-        const QString file = theme.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        const QString file =
+            theme.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
         if (!theme.mkpath(folder) || !image.save(file, "PNG")) {
             std::fprintf(stderr, "horavia_render_icon: cannot write %s\n", qPrintable(file));
             return 1;

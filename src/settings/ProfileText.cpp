@@ -90,6 +90,32 @@ public:
         return true;
     }
 
+    // Moves to the next line whose first byte other than blanks is "[": only such a line can
+    // be a header. One search passes any number of other lines, so blank lines, comments
+    // and other sections' entries cost next to nothing however many a file holds.
+    void skipToHeader()
+    {
+        qsizetype from = pos_;
+        while (from < text_.size()) {
+            const qsizetype bracket = text_.indexOf('[', from);
+            if (bracket < 0)
+                break;
+            qsizetype start = bracket;
+            while (start > from && isBlank(text_[start - 1]))
+                --start;
+            if (start == pos_ || text_[start - 1] == '\n') {
+                pos_ = start;
+                return;
+            }
+            // Not at the start of its line; the next header is on a later line.
+            const qsizetype lf = text_.indexOf('\n', bracket);
+            if (lf < 0)
+                break;
+            from = lf + 1;
+        }
+        pos_ = text_.size();
+    }
+
 private:
     QByteArrayView text_;
     qsizetype pos_;
@@ -164,6 +190,8 @@ Location locate(QByteArrayView text, QByteArrayView section, QByteArrayView key)
             if (inFirstSection)
                 at.insertAt = line.next;
         }
+        if (!inSection)
+            lines.skipToHeader();
     }
     return at;
 }
@@ -241,7 +269,7 @@ QByteArray removeSection(const QByteArray &text, QByteArrayView section)
     qsizetype keptFrom = 0;
     Lines lines(text);
     Line line;
-    while (lines.next(line)) {
+    for (lines.skipToHeader(); lines.next(line); lines.skipToHeader()) {
         const LineInfo info =
             classify(QByteArrayView(text).sliced(line.begin, line.end - line.begin));
         if (info.kind != Kind::Header)

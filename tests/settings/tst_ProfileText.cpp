@@ -104,6 +104,8 @@ class TestProfileText : public QObject
 private slots:
     void utf8Prefix_data();
     void utf8Prefix();
+    void headerLines_data();
+    void headerLines();
     void randomTexts();
 };
 
@@ -136,6 +138,58 @@ void TestProfileText::utf8Prefix()
     QFETCH(int, maxBytes);
     QFETCH(QByteArray, expected);
     QCOMPARE(ProfileText::utf8Prefix(text, maxBytes).toByteArray(), expected);
+}
+
+void TestProfileText::headerLines_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("clock1"); // the value read, "<none>" for none
+    QTest::addColumn<QByteArray>("withoutAlarm1");
+
+    const QByteArray right = "[User Clock]\nClock1=right\n";
+    QTest::newRow("bracket in a comment")
+        << "; [User Clock]\nClock1=wrong\n" + right << QByteArray("right")
+        << "; [User Clock]\nClock1=wrong\n" + right;
+    QTest::newRow("bracket inside a junk line")
+        << "note [User Clock]\nClock1=wrong\n" + right << QByteArray("right")
+        << "note [User Clock]\nClock1=wrong\n" + right;
+    QTest::newRow("bracket in a value")
+        << "[Other]\nk=[User Clock]\nClock1=wrong\n" + right << QByteArray("right")
+        << "[Other]\nk=[User Clock]\nClock1=wrong\n" + right;
+    QTest::newRow("header after blanks")
+        << QByteArray(" \t [User Clock]\nClock1=indented\n") << QByteArray("indented")
+        << QByteArray(" \t [User Clock]\nClock1=indented\n");
+    QTest::newRow("carriage return before the bracket")
+        << QByteArray("\r[User Clock]\nClock1=no\n") << QByteArray("<none>")
+        << QByteArray("\r[User Clock]\nClock1=no\n");
+    QTest::newRow("byte-order mark, then the header")
+        << "\xEF\xBB\xBF" + right << QByteArray("right") << "\xEF\xBB\xBF" + right;
+    QTest::newRow("many blank lines") << QByteArray(100000, '\n') + right << QByteArray("right")
+                                      << QByteArray(100000, '\n') + right;
+    QTest::newRow("only comments after the last header")
+        << QByteArray("[Other]\n; [User Clock]\n;Clock1=no") << QByteArray("<none>")
+        << QByteArray("[Other]\n; [User Clock]\n;Clock1=no");
+    QTest::newRow("second section of the name")
+        << "[User Clock]\nClock2=x\n[B]\n#[x]\n  " + right << QByteArray("right")
+        << "[User Clock]\nClock2=x\n[B]\n#[x]\n  " + right;
+    QTest::newRow("removed sections among look-alikes")
+        << QByteArray(
+               "[Keep]\na=1\n; [Alarm1] note\n  [Alarm1]\nb=2\n[Keep2]\nx [Alarm1]\n[ALARM1 ]\nc=3")
+        << QByteArray("<none>")
+        << QByteArray("[Keep]\na=1\n; [Alarm1] note\n[Keep2]\nx [Alarm1]\n");
+}
+
+// Only a line whose first byte other than blanks is "[" is a header; the functions pass
+// over other lines without reading them one by one, and must still find every header.
+void TestProfileText::headerLines()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, clock1);
+    QFETCH(QByteArray, withoutAlarm1);
+
+    const auto value = valueOf(text, "User Clock", "Clock1");
+    QCOMPARE(value.value_or("<none>"), clock1);
+    QCOMPARE(ProfileText::removeSection(text, "Alarm1"), withoutAlarm1);
 }
 
 // Random hand-edited texts, random writes and deletes: a write is read back, changes no

@@ -237,4 +237,4 @@ void TestClockTick::timeLabelsStandOut()
 }
 
 QTEST_MAIN(TestClockTick)
-#include "test_clock_tick.moc"
+#include "tst_ClockTick.moc"

@@ -224,4 +224,4 @@ void TestClockArithmetic::formats()
 }
 
 QTEST_GUILESS_MAIN(TestClockArithmetic)
-#include "test_clock_arithmetic.moc"
+#include "tst_ClockArithmetic.moc"

@@ -297,4 +297,4 @@ void TestForm1::singleInstance()
 }
 
 QTEST_MAIN(TestForm1)
-#include "test_form1.moc"
+#include "tst_Form1.moc"

@@ -298,4 +298,4 @@ void TestCommands::windowsAreNeverDoubled()
 }
 
 QTEST_MAIN(TestCommands)
-#include "test_commands.moc"
+#include "tst_Commands.moc"

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saves the screenshots of the README and the AppStream metadata: the real windows, built on
+// the fake platform at a fixed time with a prepared settings file, grabbed as PNG files.
+//
+// Usage: horavia_screenshots <output folder>
+// Run it on a real display server (scripts/screenshots.sh uses Xvfb) so fonts and the
+// style are those a desktop user sees.
+
+#include "FakePlatform.h"
+#include "alarm/Alarm.h"
+#include "alarm/AlarmMenu.h"
+#include "alarm/AlarmRecord.h"
+#include "alarm/AlarmState.h"
+#include "alarm/AlarmTips.h"
+#include "alarm/FileChooser.h"
+#include "app/Form1.h"
+#include "settings/Settings.h"
+#include "worldclock/SetClock.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+// A Sunday morning in London in winter, so the local zone is UTC; not on a half hour, so no
+// time tip opens.
+const QDateTime ShotTime(QDate(2026, 12, 13), QTime(10, 42, 17), Qt::UTC);
+
+// Four world clocks other than the defaults, none of them on summer time in December, and
+// two alarms: lunch today, and a wake-up call on weekdays.
+constexpr char SettingsText[] = R"([User Clock]
+Clock1=-03:00Buenos Aires
+Clock2=+01:00Berlin
+Clock3=+05:30New Delhi
+Clock4=+09:00Tokyo
+
+[Alarm1]
+ATime=2026-12-13 12:15:00
+ADays=100000000
+AMessage=Lunch with Maria\nTable for two at Rosa's
+AWavFile=1
+AExeFile=0
+ACloseInfo=0
+
+[Alarm2]
+ATime=2026-12-13 07:00:00
+ADays=001111100
+AMessage=Time to get up
+AWavFile=1
+AExeFile=0
+ACloseInfo=0
+)";
+
+class NoFileChooser final : public FileChooser
+{
+public:
+    std::optional<QString> chooseFileToOpen(QWidget *, const QStringList &) override { return {}; }
+};
+
+void chooseCity(SetClock &dialog, int clock, const QString &key)
+{
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("ListView%1").arg(clock));
+    if (!list)
+        return;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        if (item->data(Qt::UserRole).toString() == key) {
+            list->setCurrentItem(item);
+            list->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+            return;
+        }
+    }
+}
+
+bool save(QWidget &window, const QDir &folder, const QString &name)
+{
+    window.show();
+    QApplication::processEvents();
+    const QString file = folder.filePath(name);
+    if (!window.grab().save(file, "PNG")) {
+        std::fprintf(stderr, "horavia_screenshots: cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    window.hide();
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The settings file lives in a scratch folder; the locale decides the date formats.
+    QTemporaryDir config;
+    if (!config.isValid() || !QDir(config.path()).mkpath(QStringLiteral("horavia")))
+        return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    qputenv("LC_ALL", "en_GB.UTF-8");
+    qputenv("LANG", "en_GB.UTF-8");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("horavia"));
+    if (argc != 2) {
+        std::fputs("usage: horavia_screenshots <output folder>\n", stderr);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return 1;
+
+    QFile settings(SettingsPath());
+    if (!settings.open(QIODevice::WriteOnly) || settings.write(SettingsText) < 0)
+        return 1;
+    settings.close();
+
+    FakePlatform fakes;
+    fakes.clock.setUtcOffset(0);
+    fakes.clock.setLocal(ShotTime);
+    Platform platform = fakes.platform();
+
+    bool ok = true;
+    // The user has picked a zone without summer time for the zone line.
+    Form1 window(platform);
+    auto *zones = window.findChild<QComboBox *>(QStringLiteral("ImageCombo1"));
+    if (zones)
+        zones->setCurrentIndex(zones->findText(QStringLiteral("Hawaii"), Qt::MatchContains));
+    window.Tick();
+    ok = save(window, folder, QStringLiteral("main-window.png")) && ok;
+
+    // The dialog opens with each list at its top; show the cities in use chosen, as a user
+    // would scroll to them.
+    SetClock setClock(&window);
+    const QStringList chosen = {QStringLiteral("-03:00Buenos Aires"),
+                                QStringLiteral("+01:00Berlin"), QStringLiteral("+05:30New Delhi"),
+                                QStringLiteral("+09:00Tokyo")};
+    for (int clock = 1; clock <= 4; ++clock)
+        chooseCity(setClock, clock, chosen[clock - 1]);
+    ok = save(setClock, folder, QStringLiteral("set-user-clock.png")) && ok;
+
+    AlarmState state;
+    state.EditingExisting = true;
+    state.CurrentAlarmSection = QStringLiteral("Alarm2");
+    QMenu alarmTimerMenu;
+    AlarmMenu menu(state, &alarmTimerMenu);
+    NoFileChooser files;
+    Alarm editor(state, menu, platform, files, &window);
+    ok = save(editor, folder, QStringLiteral("alarm-editor.png")) && ok;
+
+    AlarmTips notice(&window);
+    notice.TempAlarmName = QStringLiteral("Alarm1");
+    notice.setMessage(
+        DecodeAlarmMessage(ReadAlarmRecord(SettingsPath(), notice.TempAlarmName).AMessage));
+    ok = save(notice, folder, QStringLiteral("alarm-notice.png")) && ok;
+
+    return ok ? 0 : 1;
+}
