@@ -44,7 +44,6 @@ template <typename T> struct GstRef
 GStreamerSoundPlayer::GStreamerSoundPlayer(QString defaultSound, QString audioSink)
     : m_defaultSound(std::move(defaultSound)), m_audioSink(std::move(audioSink))
 {
-    initialiseOnce();
 }
 
 GStreamerSoundPlayer::~GStreamerSoundPlayer()
@@ -57,6 +56,9 @@ void GStreamerSoundPlayer::playToEnd(const QString &file)
     // One sound at a time: a request while one plays (from a nested event) is dropped.
     if (m_loop)
         return;
+    // GStreamer loads its plugin registry on first use; most runs never ring an alarm with a
+    // sound, so that cost is not paid at start-up.
+    initialiseOnce();
     m_stopRequested = false;
     if (play(file) != Outcome::Failed)
         return;
