@@ -20,7 +20,7 @@ else
 fi
 build=build-bench
 
-scripts/install-deps.sh
+scripts/install-deps.sh strace
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHORAVIA_BUILD_TESTS=ON \
     -DHORAVIA_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target horavia bench_tick bench_settings bench_timing xprobe \
@@ -72,13 +72,13 @@ report() {
 
     step "5. timing under load: two busy loops, then $build/bench/bench_timing --seconds $timing (target: p99 below 20 ms, worst below 100 ms, no second skipped or doubled)"
     busy=""
+    trap 'kill $busy 2>/dev/null' EXIT INT TERM
     for _ in 1 2; do
         sh -c 'while :; do :; done' &
         busy="$busy $!"
     done
-    sleep 2
-    echo "load average with the busy loops: $(cut -d' ' -f1-3 /proc/loadavg)"
     "$build/bench/bench_timing" --seconds $timing 2>/dev/null || true
+    echo "load average at the end, with the busy loops: $(cut -d' ' -f1-3 /proc/loadavg)"
     kill $busy
 }
 

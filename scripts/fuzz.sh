@@ -17,7 +17,7 @@ seconds=${1:-600}
 [ $# -gt 0 ] && shift
 targets=${*:-settings daytime}
 
-scripts/install-deps.sh
+scripts/install-deps.sh clang libclang-rt-14-dev
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DHORAVIA_BUILD_FUZZ=ON -DHORAVIA_BUILD_TESTS=OFF -DHORAVIA_BUILD_BENCH=OFF >/dev/null
 for target in $targets; do

@@ -1,6 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that building, running and testing Horavia need,
+# Installs the Debian 12 packages that building, running and testing Horavia need, plus
+# any packages named as arguments (the benchmark and fuzzing scripts add their tools),
 # and only those that are missing. Works as root or through sudo.
 set -eu
 
@@ -12,7 +13,7 @@ packages="
     fonts-liberation
     xvfb xauth x11-utils dbus
     desktop-file-utils appstream dpkg-dev
-    strace clang libclang-rt-14-dev
+    $*
 "
 
 missing=""

@@ -6,3 +6,5 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh build
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
+scripts/test-sanitized.sh
