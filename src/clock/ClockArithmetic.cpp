@@ -7,11 +7,11 @@ void RefreshUtcOffset(ClockState &state, const SystemClock &clock)
     state.UtcMinusLocal = state.readings.local.secsTo(state.readings.utc);
 }
 
-void SplitClockSpec(ClockState &state, const QString &spec)
+void SplitClockSpec(ClockState &state, const QString &clockSpec)
 {
-    state.ClockCity = spec.mid(6, ClockCityLength);
-    state.ClockSign = spec.left(1);
-    if (const auto offset = ReadClockOffset(QStringView(spec).mid(1, 5)))
+    state.ClockCity = clockSpec.mid(6, ClockCityLength);
+    state.ClockSign = clockSpec.left(1);
+    if (const auto offset = ReadClockOffset(QStringView(clockSpec).mid(1, 5)))
         state.ClockOffset = *offset;
 }
 

@@ -44,7 +44,7 @@ void RefreshUtcOffset(ClockState &state, const SystemClock &clock);
 
 // Splits a ClockSpec ("+01:00Paris") into ClockCity, ClockSign and ClockOffset. An offset
 // that is not hh:mm from 00:00 to 23:59 leaves ClockOffset as it was.
-void SplitClockSpec(ClockState &state, const QString &spec);
+void SplitClockSpec(ClockState &state, const QString &clockSpec);
 
 // "hh:mm" from 00:00 to 23:59 as seconds; nothing for any other text.
 std::optional<qint64> ReadClockOffset(QStringView text);

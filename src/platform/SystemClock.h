@@ -4,7 +4,7 @@
 #include <QDateTime>
 
 // The two clock readings of one instant, to the whole second. Both are naive
-// calendar readings carried in Qt::UTC spec, so arithmetic on them never
+// calendar readings held as Qt::UTC date-times, so arithmetic on them never
 // applies zone or daylight-saving rules a second time.
 struct ClockReadings
 {

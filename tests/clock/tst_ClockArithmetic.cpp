@@ -66,7 +66,7 @@ void TestClockArithmetic::remoteNow_data()
 {
     QTest::addColumn<int>("zone");
     QTest::addColumn<QDateTime>("local");
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("clockSpec");
     QTest::addColumn<QDateTime>("expected");
 
     QTest::newRow("London seen from UTC+08:00 at 02:00 on the 2nd")
@@ -87,7 +87,7 @@ void TestClockArithmetic::remoteNow()
 {
     QFETCH(int, zone);
     QFETCH(QDateTime, local);
-    QFETCH(QString, spec);
+    QFETCH(QString, clockSpec);
     QFETCH(QDateTime, expected);
     FakeSystemClock clock;
     clock.setUtcOffset(zone);
@@ -95,7 +95,7 @@ void TestClockArithmetic::remoteNow()
     ClockState state;
     RefreshUtcOffset(state, clock);
 
-    SplitClockSpec(state, spec);
+    SplitClockSpec(state, clockSpec);
     const auto time = RemoteNow(state, state.ClockSign, state.ClockOffset);
 
     QVERIFY(time);
@@ -104,7 +104,7 @@ void TestClockArithmetic::remoteNow()
 
 void TestClockArithmetic::splitClockSpec_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("clockSpec");
     QTest::addColumn<QString>("city");
     QTest::addColumn<QString>("sign");
     QTest::addColumn<qint64>("offset");
@@ -132,14 +132,14 @@ void TestClockArithmetic::splitClockSpec_data()
 
 void TestClockArithmetic::splitClockSpec()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, clockSpec);
     QFETCH(QString, city);
     QFETCH(QString, sign);
     QFETCH(qint64, offset);
     QFETCH(bool, hasTime);
     ClockState state;
 
-    SplitClockSpec(state, spec);
+    SplitClockSpec(state, clockSpec);
 
     QCOMPARE(state.ClockCity, city);
     QCOMPARE(state.ClockSign, sign);
