@@ -10,7 +10,8 @@
 // counting system calls from outside (strace -c).
 #include "BenchSupport.h"
 #include "FakePlatform.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
+#include "settings/SettingsFile.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -62,13 +63,13 @@ void nextSecond(FakeSystemClock &clock, int tick)
     clock.setLocal(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 5).addSecs(tick % 1795), Qt::UTC));
 }
 
-void measure(Form1 &window, FakeSystemClock &clock, const Options &options, bool paint,
+void measure(MainWindow &window, FakeSystemClock &clock, const Options &options, bool paint,
              const char *label)
 {
     // A warm-up fills the caches and the labels' layouts.
     for (int tick = 0; tick < 50; ++tick) {
         nextSecond(clock, tick);
-        window.Tick();
+        window.tick();
         if (paint)
             QCoreApplication::processEvents();
     }
@@ -80,7 +81,7 @@ void measure(Form1 &window, FakeSystemClock &clock, const Options &options, bool
     for (int tick = 0; tick < options.ticks; ++tick) {
         nextSecond(clock, 50 + tick);
         const std::int64_t start = Bench::NowNs();
-        window.Tick();
+        window.tick();
         const std::int64_t ticked = Bench::NowNs();
         tickMs.push_back(double(ticked - start) / 1e6);
         if (paint) {
@@ -126,12 +127,13 @@ int main(int argc, char *argv[])
     FakePlatform fakes;
     Platform platform = fakes.platform();
     nextSecond(fakes.clock, 0);
-    Form1 window(platform);
+    SettingsFile settings(SettingsFile::defaultPath());
+    MainWindow window(platform, settings);
 
     if (options.ticksOnly) {
         for (int tick = 0; tick < options.ticks; ++tick) {
             nextSecond(fakes.clock, tick);
-            window.Tick();
+            window.tick();
         }
         return 0;
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How punctually the real Timer1 ticks. The main window is built with the real Linux clock
+// How punctually the real tickTimer ticks. The main window is built with the real Linux clock
 // and the fake services for everything else; the benchmark watches the timer named
-// "Timer1" from outside: an event filter notes the moment each timer event is delivered,
+// "tickTimer" from outside: an event filter notes the moment each timer event is delivered,
 // before the tick runs, and a slot after the tick notes the second the tick showed.
 //
 // bench_timing [--seconds N]   (default 600)
@@ -10,8 +10,9 @@
 // twice.
 #include "BenchSupport.h"
 #include "FakePlatform.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "platform/LinuxSystemClock.h"
+#include "settings/SettingsFile.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -72,12 +73,13 @@ int main(int argc, char *argv[])
     Platform platform{
         clock,       fakes.sound,      fakes.launcher, fakes.shell,   fakes.dateTimePanel,
         fakes.power, fakes.timeSetter, fakes.messages, fakes.trayHost};
-    Form1 window(platform);
+    SettingsFile settings(SettingsFile::defaultPath());
+    MainWindow window(platform, settings);
     window.show();
 
-    auto *timer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
+    auto *timer = window.findChild<QTimer *>(QStringLiteral("tickTimer"));
     if (!timer) {
-        std::fprintf(stderr, "no QTimer named Timer1\n");
+        std::fprintf(stderr, "no QTimer named tickTimer\n");
         return 1;
     }
     TimerWatch watch;

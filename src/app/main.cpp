@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/ProductInfo.h"
 #include "app/SingleInstance.h"
 #include "platform/DataFolder.h"
@@ -13,6 +13,7 @@
 #include "platform/QtMessageBox.h"
 #include "platform/TimedatedTimeSetter.h"
 #include "platform/TrayHost.h"
+#include "settings/SettingsFile.h"
 
 #include <QApplication>
 
@@ -62,9 +63,10 @@ int main(int argc, char *argv[])
     Platform platform{clock, sound,      launcher, shell,   dateTimePanel,
                       power, timeSetter, messages, trayHost};
 
-    Form1 window(platform);
-    QObject::connect(&instance, &SingleInstance::showRequested, &window, &Form1::Restore);
-    QObject::connect(&window, &Form1::exitRequested, &app, &QCoreApplication::quit,
+    SettingsFile settings(SettingsFile::defaultPath());
+    MainWindow window(platform, settings);
+    QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::restore);
+    QObject::connect(&window, &MainWindow::exitRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();
     return app.exec();

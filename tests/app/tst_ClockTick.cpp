@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakePlatform.h"
 #include "TestFiles.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "settings/Settings.h"
+#include "settings/SettingsFile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -36,7 +37,8 @@ private:
 
     std::unique_ptr<FakePlatform> m_fakes;
     std::unique_ptr<Platform> m_platform;
-    std::unique_ptr<Form1> m_window;
+    SettingsFile m_settings{SettingsFile::defaultPath()};
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestClockTick::init()
@@ -136,29 +138,30 @@ void TestClockTick::panelOne()
     QFETCH(QString, weekday);
     m_fakes->clock.setUtcOffset(zone);
     m_fakes->clock.setLocal(2026, 3, 1, 12, 0, 0);
-    m_window = std::make_unique<Form1>(*m_platform);
-    const QString before[] = {text("Label5"), text("Label6"), text("Label7")};
+    m_window = std::make_unique<MainWindow>(*m_platform, m_settings);
+    const QString before[] = {text("worldClockDate1"), text("worldClockTime1"),
+                              text("worldClockWeekday1")};
 
     writeSettings(clock1.startsWith('[') ? clock1 : "[User Clock]\n" + clock1 + "\n");
     m_fakes->clock.setLocal(2026, 3, 2, 2, 0, 0);
-    m_window->Tick();
+    m_window->tick();
 
-    QCOMPARE(title("Frame4"), caption);
-    QCOMPARE(text("Label5"), date.isEmpty() ? before[0] : date);
-    QCOMPARE(text("Label6"), time.isEmpty() ? before[1] : time);
-    QCOMPARE(text("Label7"), weekday.isEmpty() ? before[2] : weekday);
-    QCOMPARE(title("Frame5"), QStringLiteral("Paris"));
-    QCOMPARE(text("Label1").split(QStringLiteral("   ")).at(1), QStringLiteral("02:00:00"));
+    QCOMPARE(title("worldClockPanel1"), caption);
+    QCOMPARE(text("worldClockDate1"), date.isEmpty() ? before[0] : date);
+    QCOMPARE(text("worldClockTime1"), time.isEmpty() ? before[1] : time);
+    QCOMPARE(text("worldClockWeekday1"), weekday.isEmpty() ? before[2] : weekday);
+    QCOMPARE(title("worldClockPanel2"), QStringLiteral("Paris"));
+    QCOMPARE(text("localTimeLabel").split(QStringLiteral("   ")).at(1), QStringLiteral("02:00:00"));
 }
 
 void TestClockTick::unreadableOffsetUsesTheOffsetReadLast()
 {
     m_fakes->clock.setLocal(2026, 3, 2, 12, 0, 0);
     writeSettings("[User Clock]\nClock1=+09:00Tokyo\nClock2=+ab:cdRome\n");
-    m_window = std::make_unique<Form1>(*m_platform);
+    m_window = std::make_unique<MainWindow>(*m_platform, m_settings);
 
-    QCOMPARE(title("Frame5"), QStringLiteral("Rome"));
-    QCOMPARE(text("Label9"), QStringLiteral("21:00:00"));
+    QCOMPARE(title("worldClockPanel2"), QStringLiteral("Rome"));
+    QCOMPARE(text("worldClockTime2"), QStringLiteral("21:00:00"));
 }
 
 void TestClockTick::fileEditedBetweenTicks()
@@ -166,19 +169,19 @@ void TestClockTick::fileEditedBetweenTicks()
     m_fakes->clock.setLocal(2026, 3, 2, 12, 0, 0);
     writeSettings(
         "; my clocks\r\n[User Clock]\r\nClock2=+05:30Bombay\r\nClock3=-03:00Brasilia\r\n");
-    m_window = std::make_unique<Form1>(*m_platform);
-    QCOMPARE(title("Frame5"), QStringLiteral("Bombay"));
-    QCOMPARE(title("Frame6"), QStringLiteral("Brasilia"));
+    m_window = std::make_unique<MainWindow>(*m_platform, m_settings);
+    QCOMPARE(title("worldClockPanel2"), QStringLiteral("Bombay"));
+    QCOMPARE(title("worldClockPanel3"), QStringLiteral("Brasilia"));
 
     // The key of clock 2 removed by hand, clock 3 changed: both show at the next tick.
     writeSettings("; my clocks\r\n[User Clock]\r\nClock3=+10:00Sydney\r\n");
     m_fakes->clock.advance(1);
-    m_window->Tick();
+    m_window->tick();
 
-    QCOMPARE(title("Frame5"), QStringLiteral("Paris"));
-    QCOMPARE(text("Label9"), QStringLiteral("13:00:01"));
-    QCOMPARE(title("Frame6"), QStringLiteral("Sydney"));
-    QCOMPARE(text("Label12"), QStringLiteral("22:00:01"));
+    QCOMPARE(title("worldClockPanel2"), QStringLiteral("Paris"));
+    QCOMPARE(text("worldClockTime2"), QStringLiteral("13:00:01"));
+    QCOMPARE(title("worldClockPanel3"), QStringLiteral("Sydney"));
+    QCOMPARE(text("worldClockTime3"), QStringLiteral("22:00:01"));
 }
 
 void TestClockTick::zoneLine_data()
@@ -200,34 +203,35 @@ void TestClockTick::zoneLine()
     QFETCH(QString, line);
     m_fakes->clock.setUtcOffset(8 * 3600);
     m_fakes->clock.setLocal(2026, 3, 2, 12, 0, 0);
-    m_window = std::make_unique<Form1>(*m_platform);
-    auto *zones = m_window->findChild<QComboBox *>(QStringLiteral("ImageCombo1"));
+    m_window = std::make_unique<MainWindow>(*m_platform, m_settings);
+    auto *zones = m_window->findChild<QComboBox *>(QStringLiteral("zoneCombo"));
 
     zones->setCurrentIndex(entry - 1);
-    m_window->Tick();
+    m_window->tick();
 
-    QCOMPARE(text("Label2"), line);
+    QCOMPARE(text("zoneTimeLabel"), line);
 }
 
 void TestClockTick::zoneLineWithoutSelectionKeepsTheLastZone()
 {
     m_fakes->clock.setLocal(2026, 3, 2, 12, 0, 0);
-    m_window = std::make_unique<Form1>(*m_platform);
-    auto *zones = m_window->findChild<QComboBox *>(QStringLiteral("ImageCombo1"));
+    m_window = std::make_unique<MainWindow>(*m_platform, m_settings);
+    auto *zones = m_window->findChild<QComboBox *>(QStringLiteral("zoneCombo"));
     zones->setCurrentIndex(39); // Kabul, +04:30
-    m_window->Tick();
+    m_window->tick();
 
     zones->setCurrentIndex(-1);
     m_fakes->clock.advance(60);
-    m_window->Tick();
+    m_window->tick();
 
-    QCOMPARE(text("Label2"), QStringLiteral("02/03/2026   16:31:00   Monday"));
+    QCOMPARE(text("zoneTimeLabel"), QStringLiteral("02/03/2026   16:31:00   Monday"));
 }
 
 void TestClockTick::timeLabelsStandOut()
 {
-    m_window = std::make_unique<Form1>(*m_platform);
-    for (const char *name : {"Label6", "Label9", "Label12", "Label15"}) {
+    m_window = std::make_unique<MainWindow>(*m_platform, m_settings);
+    for (const char *name :
+         {"worldClockTime1", "worldClockTime2", "worldClockTime3", "worldClockTime4"}) {
         const auto *label = m_window->findChild<QLabel *>(QString::fromLatin1(name));
         QCOMPARE(label->font().family(), QStringLiteral("Arial"));
         QCOMPARE(label->font().pointSize(), 12);

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakePlatform.h"
 #include "TestFiles.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/ProductInfo.h"
 #include "app/TrayIcon.h"
 #include "settings/Settings.h"
+#include "settings/SettingsFile.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,8 +30,6 @@ private slots:
     void cleanup();
     void entries_data();
     void entries();
-    void toolbarKeys_data();
-    void toolbarKeys();
     void doubleClicks_data();
     void doubleClicks();
     void windowsAreNeverDoubled_data();
@@ -42,7 +41,8 @@ private:
 
     std::unique_ptr<FakePlatform> m_fakes;
     std::unique_ptr<Platform> m_platform;
-    std::unique_ptr<Form1> m_window;
+    SettingsFile m_settings{SettingsFile::defaultPath()};
+    std::unique_ptr<MainWindow> m_window;
 };
 
 namespace {
@@ -81,7 +81,7 @@ void TestCommands::init()
     writeWholeFile(SettingsPath(), "[Internet Time]\nServer=127.0.0.1:1\n");
     m_fakes = std::make_unique<FakePlatform>();
     m_platform = std::make_unique<Platform>(m_fakes->platform());
-    m_window = std::make_unique<Form1>(*m_platform);
+    m_window = std::make_unique<MainWindow>(*m_platform, m_settings);
 }
 
 void TestCommands::cleanup()
@@ -99,7 +99,7 @@ QAction *TestCommands::entry(const QString &place, const QString &caption) const
         return findIn(m_window->trayIcon()->menu(), caption);
     if (place == QLatin1String("toolbar")) {
         for (QAction *action :
-             m_window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions()) {
+             m_window->findChild<QToolBar *>(QStringLiteral("toolBar"))->actions()) {
             if (action->text() == caption)
                 return action;
         }
@@ -149,8 +149,9 @@ void TestCommands::entries_data()
                                                << "date-and-time settings";
         QTest::newRow(p + " Set User Clock")
             << place << "Set User Clock..." << setClock << "window " + setClock;
-        QTest::newRow(p + " Adjust From Internet")
-            << place << "Adjust From Internet" << "" << "status Asking 127.0.0.1 for the time...";
+        QTest::newRow(p + " Adjust From Internet") << place << "Adjust From Internet"
+                                                   << ""
+                                                   << "status Asking 127.0.0.1 for the time...";
         QTest::newRow(p + " Contents") << place << "Contents"
                                        << ""
                                        << "help";
@@ -180,10 +181,8 @@ void TestCommands::entries()
     QAction *action = entry(place, caption);
     QVERIFY2(action, qPrintable(caption));
 
-    if (place == QLatin1String("toolbar"))
-        m_window->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actionTriggered(action);
-    else
-        action->trigger();
+    // A toolbar button triggers its action, as a menu entry does.
+    action->trigger();
 
     QString seen = observed(*m_fakes, openWindows(window).isEmpty() ? QString() : window);
     if (seen == QLatin1String("nothing") && !m_window->statusBar()->currentMessage().isEmpty())
@@ -196,49 +195,25 @@ void TestCommands::entries()
     }
 }
 
-void TestCommands::toolbarKeys_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("effect");
-
-    QTest::newRow("adjust") << QStringLiteral("TB调整时间") << "date-and-time settings";
-    QTest::newRow("city") << QStringLiteral("TB设置时钟")
-                          << "window  Set User Clock ( Select City From list )";
-    QTest::newRow("unknown key") << QStringLiteral("TB时钟") << "nothing";
-    QTest::newRow("caption is not a key") << QStringLiteral("Adjust") << "nothing";
-    QTest::newRow("key with a blank") << QStringLiteral("TB调整时间 ") << "nothing";
-}
-
-void TestCommands::toolbarKeys()
-{
-    QFETCH(QString, key);
-    QFETCH(QString, effect);
-    const QString setClock = QStringLiteral(" Set User Clock ( Select City From list )");
-
-    m_window->ToolbarButtonClick(key);
-
-    QCOMPARE(observed(*m_fakes, openWindows(setClock).isEmpty() ? QString() : setClock), effect);
-}
-
 void TestCommands::doubleClicks_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("effect");
 
     const QString setClock = QStringLiteral("window  Set User Clock ( Select City From list )");
-    QTest::newRow("local frame") << "Frame1"
+    QTest::newRow("local frame") << "localTimeGroup"
                                  << "date-and-time settings";
-    QTest::newRow("local line") << "Label1"
+    QTest::newRow("local line") << "localTimeLabel"
                                 << "date-and-time settings";
-    QTest::newRow("panel 1 frame") << "Frame4" << setClock;
-    QTest::newRow("panel 4 frame") << "Frame7" << setClock;
-    QTest::newRow("panel 1 date") << "Label5"
+    QTest::newRow("panel 1 frame") << "worldClockPanel1" << setClock;
+    QTest::newRow("panel 4 frame") << "worldClockPanel4" << setClock;
+    QTest::newRow("panel 1 date") << "worldClockDate1"
                                   << "nothing";
-    QTest::newRow("panel 2 time") << "Label9"
+    QTest::newRow("panel 2 time") << "worldClockTime2"
                                   << "nothing";
-    QTest::newRow("panel 4 weekday") << "Label16"
+    QTest::newRow("panel 4 weekday") << "worldClockWeekday4"
                                      << "nothing";
-    QTest::newRow("zone line") << "Label2"
+    QTest::newRow("zone line") << "zoneTimeLabel"
                                << "nothing";
 }
 

@@ -2,8 +2,9 @@
 #include "FakePlatform.h"
 #include "TestFiles.h"
 #include "alarm/AlarmCenter.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "settings/Settings.h"
+#include "settings/SettingsFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -171,7 +172,8 @@ void TestCrashSafety::readsNeverSeeHalfAFile()
     FakePlatform fakes;
     Platform platform = fakes.platform();
     fakes.clock.setLocal(2026, 3, 2, 12, 0, 5);
-    Form1 window(platform);
+    SettingsFile settings(SettingsFile::defaultPath());
+    MainWindow window(platform, settings);
     const auto title = [&](const char *frame) {
         return window.findChild<QGroupBox *>(QString::fromLatin1(frame))->title();
     };
@@ -195,12 +197,13 @@ void TestCrashSafety::readsNeverSeeHalfAFile()
     while (elapsed.elapsed() < 1500 || counter - qMax<qint64>(firstCounter, 0) < 20) {
         QVERIFY2(elapsed.elapsed() < 20000, "the writer made no progress");
         fakes.clock.advance(1);
-        window.Tick();
+        window.tick();
         ++ticks;
-        QVERIFY2(firstCities.contains(title("Frame4")), qPrintable(title("Frame4")));
-        QCOMPARE(title("Frame5"), QStringLiteral("Tokyo"));
-        QCOMPARE(title("Frame6"), QStringLiteral("Rio"));
-        QCOMPARE(title("Frame7"), QStringLiteral("Delhi"));
+        QVERIFY2(firstCities.contains(title("worldClockPanel1")),
+                 qPrintable(title("worldClockPanel1")));
+        QCOMPARE(title("worldClockPanel2"), QStringLiteral("Tokyo"));
+        QCOMPARE(title("worldClockPanel3"), QStringLiteral("Rio"));
+        QCOMPARE(title("worldClockPanel4"), QStringLiteral("Delhi"));
         QVERIFY(window.alarms()->state().AnyAlarmDefined);
 
         const QString read = ReadSetting(path, QStringLiteral("Stress"), QStringLiteral("Counter"));

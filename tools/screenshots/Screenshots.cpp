@@ -13,8 +13,9 @@
 #include "alarm/AlarmState.h"
 #include "alarm/AlarmTips.h"
 #include "alarm/FileChooser.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "settings/Settings.h"
+#include "settings/SettingsFile.h"
 #include "worldclock/SetClock.h"
 
 #include <QApplication>
@@ -115,10 +116,12 @@ int main(int argc, char *argv[])
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
 
-    QFile settings(SettingsPath());
-    if (!settings.open(QIODevice::WriteOnly) || settings.write(SettingsText) < 0)
+    const QString settingsPath =
+        QDir(config.path()).filePath(QStringLiteral("horavia/Horavia.ini"));
+    QFile settingsText(settingsPath);
+    if (!settingsText.open(QIODevice::WriteOnly) || settingsText.write(SettingsText) < 0)
         return 1;
-    settings.close();
+    settingsText.close();
 
     FakePlatform fakes;
     fakes.clock.setUtcOffset(0);
@@ -127,11 +130,12 @@ int main(int argc, char *argv[])
 
     bool ok = true;
     // The user has picked a zone without summer time for the zone line.
-    Form1 window(platform);
-    auto *zones = window.findChild<QComboBox *>(QStringLiteral("ImageCombo1"));
+    SettingsFile settings(settingsPath);
+    MainWindow window(platform, settings);
+    auto *zones = window.findChild<QComboBox *>(QStringLiteral("zoneCombo"));
     if (zones)
         zones->setCurrentIndex(zones->findText(QStringLiteral("Hawaii"), Qt::MatchContains));
-    window.Tick();
+    window.tick();
     ok = save(window, folder, QStringLiteral("main-window.png")) && ok;
 
     // The dialog opens with each list at its top; show the cities in use chosen, as a user

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "accessories/Calendar.h"
 #include "alarm/AlarmCenter.h"
@@ -13,7 +13,7 @@
 #include "platform/SystemClock.h"
 #include "platform/TaskbarHint.h"
 #include "timesync/TimeSync.h"
-#include "ui_Form1.h"
+#include "ui_MainWindow.h"
 #include "worldclock/SetClock.h"
 
 #include <QApplication>
@@ -33,12 +33,6 @@ namespace {
 
 // Fire a little after the second has begun, so the readings are of the new second.
 constexpr int TickMarginMsecs = 2;
-
-// The keys of the toolbar buttons, compared exactly and in this order.
-const QString AdjustKey = QStringLiteral("TB调整时间");
-const QString CalendarKey = QStringLiteral("TB日历");
-const QString TimerKey = QStringLiteral("TB计时员");
-const QString CityKey = QStringLiteral("TB设置时钟");
 
 // Brings a window that is already open to the front.
 void bringToFront(QWidget *window)
@@ -63,39 +57,39 @@ template <typename Window, typename Make> void showSingle(QPointer<Window> &wind
 
 } // namespace
 
-Form1::Form1(Platform &platform, QWidget *parent)
+MainWindow::MainWindow(Platform &platform, SettingsFile &settings, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      m_platform(platform), ui(std::make_unique<Ui::Form1>())
+      m_platform(platform), m_settings(settings), ui(std::make_unique<Ui::MainWindow>())
 {
     ui->setupUi(this);
     // Four captioned buttons share a band of 39 pixels; drop the padding so the captions fit.
-    ui->Toolbar1->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"));
-    ui->Toolbar1->layout()->setContentsMargins(0, 0, 0, 0);
-    ui->Toolbar1->layout()->setSpacing(0);
+    ui->toolBar->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"));
+    ui->toolBar->layout()->setContentsMargins(0, 0, 0, 0);
+    ui->toolBar->layout()->setSpacing(0);
     setWindowIcon(QIcon(QStringLiteral(":/icons/horavia.svg")));
     m_windowOrder = new WindowOrder(this);
 
     m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setObjectName(QStringLiteral("tickTimer"));
     m_timer->setSingleShot(true);
     m_timer->setTimerType(Qt::PreciseTimer);
-    connect(m_timer, &QTimer::timeout, this, &Form1::Tick);
+    connect(m_timer, &QTimer::timeout, this, &MainWindow::tick);
 
     m_tray = new TrayIcon(m_platform.trayHost, this);
-    connect(m_tray, &TrayIcon::restoreRequested, this, &Form1::Restore);
+    connect(m_tray, &TrayIcon::restoreRequested, this, &MainWindow::restore);
 
     // A logout ends the program without the steps of Exit.
     connect(qApp, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager &) { m_sessionEnding = true; });
 
-    m_alarms = new AlarmCenter(m_platform, this, ui->AlarmTimerMenu, this);
+    m_alarms = new AlarmCenter(m_platform, this, ui->alarmTimerMenu, this);
     m_timeSync = new TimeSync(m_platform, this);
     connect(m_timeSync, &TimeSync::statusChanged, this, [this](const QString &text) {
         // The window is narrow; the whole text is in the tip when it is cut short.
-        ui->StatusBar1->showMessage(text);
-        ui->StatusBar1->setToolTip(text);
+        ui->statusBar->showMessage(text);
+        ui->statusBar->setToolTip(text);
     });
 
     connectCommands();
@@ -103,28 +97,33 @@ Form1::Form1(Platform &platform, QWidget *parent)
     startUp();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::startUp()
+void MainWindow::startUp()
 {
     setWindowTitle(QStringLiteral(" Horavia"));
     m_tray->show();
     RefreshUtcOffset(m_clock, m_platform.clock);
-    ui->Label1->setText(FormatLocalLine(m_clock.readings.local));
+    ui->localTimeLabel->setText(FormatLocalLine(m_clock.readings.local));
     m_panels.emplace(m_clock, std::array<ClockPanelView, 4>{{
-                                  {ui->Frame4, ui->Label5, ui->Label6, ui->Label7},
-                                  {ui->Frame5, ui->Label8, ui->Label9, ui->Label10},
-                                  {ui->Frame6, ui->Label11, ui->Label12, ui->Label13},
-                                  {ui->Frame7, ui->Label14, ui->Label15, ui->Label16},
+                                  {ui->worldClockPanel1, ui->worldClockDate1, ui->worldClockTime1,
+                                   ui->worldClockWeekday1},
+                                  {ui->worldClockPanel2, ui->worldClockDate2, ui->worldClockTime2,
+                                   ui->worldClockWeekday2},
+                                  {ui->worldClockPanel3, ui->worldClockDate3, ui->worldClockTime3,
+                                   ui->worldClockWeekday3},
+                                  {ui->worldClockPanel4, ui->worldClockDate4, ui->worldClockTime4,
+                                   ui->worldClockWeekday4},
                               }});
     for (int n = 1; n <= 4; ++n)
         m_panels->FillClockPanel(n);
-    m_zonePicker.emplace(m_clock, ui->ImageCombo1, ui->Label2);
+    m_zonePicker.emplace(m_clock, ui->zoneCombo, ui->zoneTimeLabel);
     m_zonePicker->BuildZonePicker();
     m_alarms->RebuildAlarmMenu();
 
     // The time labels stand out in the highlight colour.
-    for (QLabel *label : {ui->Label6, ui->Label9, ui->Label12, ui->Label15})
+    for (QLabel *label :
+         {ui->worldClockTime1, ui->worldClockTime2, ui->worldClockTime3, ui->worldClockTime4})
         label->setForegroundRole(QPalette::Highlight);
 
     adjustSize();
@@ -134,140 +133,130 @@ void Form1::startUp()
     scheduleNextTick();
 }
 
-void Form1::connectCommands()
+void MainWindow::connectCommands()
 {
-    const auto bind = [this](QAction *action, void (Form1::*command)()) {
+    const auto bind = [this](QAction *action, void (MainWindow::*command)()) {
         connect(action, &QAction::triggered, this, command);
     };
-    bind(ui->actionExit, &Form1::Exit);
-    bind(ui->actionAdjustDateTime, &Form1::OpenDateTimePanel);
-    bind(ui->actionAdjustFromInternet, &Form1::RequestServerTime);
-    bind(ui->actionNewAlarm, &Form1::NewAlarm);
-    bind(ui->actionCalendar, &Form1::ShowCalendar);
-    bind(ui->actionSetUserClock, &Form1::ShowSetClock);
-    bind(ui->actionContents, &Form1::OpenHelpContents);
-    bind(ui->actionHomePage, &Form1::OpenHomePage);
-    bind(ui->actionAbout, &Form1::ShowAbout);
+    bind(ui->actionExit, &MainWindow::exitProgram);
+    bind(ui->actionAdjustDateTime, &MainWindow::openDateTimePanel);
+    bind(ui->actionAdjustFromInternet, &MainWindow::requestServerTime);
+    bind(ui->actionNewAlarm, &MainWindow::newAlarm);
+    bind(ui->actionCalendar, &MainWindow::showCalendar);
+    bind(ui->actionSetUserClock, &MainWindow::showSetUserClock);
+    bind(ui->actionContents, &MainWindow::openHelpContents);
+    bind(ui->actionHomePage, &MainWindow::openHomePage);
+    bind(ui->actionAbout, &MainWindow::showAbout);
 
-    bind(m_tray->restoreAction, &Form1::Restore);
-    bind(m_tray->adjustDateTimeAction, &Form1::OpenDateTimePanel);
-    bind(m_tray->adjustFromInternetAction, &Form1::RequestServerTime);
-    bind(m_tray->alarmTimerAction, &Form1::NewAlarm);
-    bind(m_tray->calendarAction, &Form1::ShowCalendar);
-    bind(m_tray->setUserClockAction, &Form1::ShowSetClock);
-    bind(m_tray->contentsAction, &Form1::OpenHelpContents);
-    bind(m_tray->homePageAction, &Form1::OpenHomePage);
-    bind(m_tray->aboutAction, &Form1::ShowAbout);
-    bind(m_tray->exitAction, &Form1::Exit);
+    bind(m_tray->restoreAction, &MainWindow::restore);
+    bind(m_tray->adjustDateTimeAction, &MainWindow::openDateTimePanel);
+    bind(m_tray->adjustFromInternetAction, &MainWindow::requestServerTime);
+    bind(m_tray->alarmTimerAction, &MainWindow::newAlarm);
+    bind(m_tray->calendarAction, &MainWindow::showCalendar);
+    bind(m_tray->setUserClockAction, &MainWindow::showSetUserClock);
+    bind(m_tray->contentsAction, &MainWindow::openHelpContents);
+    bind(m_tray->homePageAction, &MainWindow::openHomePage);
+    bind(m_tray->aboutAction, &MainWindow::showAbout);
+    bind(m_tray->exitAction, &MainWindow::exitProgram);
 
-    ui->actionToolAdjust->setData(AdjustKey);
-    ui->actionToolCalendar->setData(CalendarKey);
-    ui->actionToolTimer->setData(TimerKey);
-    ui->actionToolCity->setData(CityKey);
-    connect(ui->Toolbar1, &QToolBar::actionTriggered, this,
-            [this](QAction *button) { ToolbarButtonClick(button->data().toString()); });
+    bind(ui->actionToolAdjust, &MainWindow::openDateTimePanel);
+    bind(ui->actionToolCalendar, &MainWindow::showCalendar);
+    bind(ui->actionToolTimer, &MainWindow::newAlarm);
+    bind(ui->actionToolCity, &MainWindow::showSetUserClock);
 }
 
-void Form1::connectDoubleClicks()
+void MainWindow::connectDoubleClicks()
 {
     // The panels' labels take the double-click themselves (and do nothing with it), so only
     // the caption and border strip of a panel reach the panel.
-    for (QWidget *target : {static_cast<QWidget *>(ui->Frame1), static_cast<QWidget *>(ui->Label1),
-                            static_cast<QWidget *>(ui->Frame4), static_cast<QWidget *>(ui->Frame5),
-                            static_cast<QWidget *>(ui->Frame6), static_cast<QWidget *>(ui->Frame7)})
+    for (QWidget *target :
+         {static_cast<QWidget *>(ui->localTimeGroup), static_cast<QWidget *>(ui->localTimeLabel),
+          static_cast<QWidget *>(ui->worldClockPanel1),
+          static_cast<QWidget *>(ui->worldClockPanel2),
+          static_cast<QWidget *>(ui->worldClockPanel3),
+          static_cast<QWidget *>(ui->worldClockPanel4)})
         target->installEventFilter(this);
-    for (QGroupBox *panel : {ui->Frame4, ui->Frame5, ui->Frame6, ui->Frame7}) {
+    for (QGroupBox *panel :
+         {ui->worldClockPanel1, ui->worldClockPanel2, ui->worldClockPanel3, ui->worldClockPanel4}) {
         for (QLabel *label : panel->findChildren<QLabel *>())
             label->installEventFilter(this);
     }
 }
 
-bool Form1::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::MouseButtonDblClick)
         return QMainWindow::eventFilter(watched, event);
-    if (watched == ui->Frame1 || watched == ui->Label1) {
-        OpenDateTimePanel();
-    } else if (watched == ui->Frame4 || watched == ui->Frame5 || watched == ui->Frame6 ||
-               watched == ui->Frame7) {
-        ShowSetClock();
+    if (watched == ui->localTimeGroup || watched == ui->localTimeLabel) {
+        openDateTimePanel();
+    } else if (watched == ui->worldClockPanel1 || watched == ui->worldClockPanel2 ||
+               watched == ui->worldClockPanel3 || watched == ui->worldClockPanel4) {
+        showSetUserClock();
     }
     return true;
 }
 
-void Form1::ToolbarButtonClick(const QString &key)
-{
-    if (key == AdjustKey)
-        OpenDateTimePanel();
-    else if (key == CalendarKey)
-        ShowCalendar();
-    else if (key == TimerKey)
-        NewAlarm();
-    else if (key == CityKey)
-        ShowSetClock();
-}
-
-void Form1::ShowSetClock()
+void MainWindow::showSetUserClock()
 {
     showSingle(m_setClock, [this] { return new SetClock(this); });
 }
 
-void Form1::ShowCalendar()
+void MainWindow::showCalendar()
 {
     showSingle(m_calendar, [this] { return new Calendar(m_platform.clock, this); });
 }
 
-void Form1::NewAlarm()
+void MainWindow::newAlarm()
 {
     m_alarms->NewAlarm();
 }
 
-void Form1::EditAlarm(const QString &section, const QString &caption)
+void MainWindow::editAlarm(const QString &section, const QString &caption)
 {
     m_alarms->EditAlarm(section, caption);
 }
 
-void Form1::RequestServerTime()
+void MainWindow::requestServerTime()
 {
     m_timeSync->RequestServerTime();
 }
 
-void Form1::OpenDateTimePanel()
+void MainWindow::openDateTimePanel()
 {
     m_platform.dateTimePanel.open();
 }
 
-void Form1::OpenHelpContents()
+void MainWindow::openHelpContents()
 {
-    OpenWithShell(QUrl::fromLocalFile(DataFile(QStringLiteral("Help/Help.html"))));
+    openWithShell(QUrl::fromLocalFile(DataFile(QStringLiteral("Help/Help.html"))));
 }
 
-void Form1::OpenHomePage()
+void MainWindow::openHomePage()
 {
-    OpenWithShell(QUrl(ProductWebAddress()));
+    openWithShell(QUrl(ProductWebAddress()));
 }
 
-void Form1::ShowAbout()
+void MainWindow::showAbout()
 {
     showSingle(m_about, [this] { return new About(m_platform.shell, this); });
 }
 
-void Form1::OpenWithShell(const QUrl &target)
+void MainWindow::openWithShell(const QUrl &target)
 {
     m_platform.shell.open(target);
 }
 
-void Form1::scheduleNextTick()
+void MainWindow::scheduleNextTick()
 {
     m_timer->start(m_platform.clock.msecsToNextSecond() + TickMarginMsecs);
 }
 
-void Form1::Tick()
+void MainWindow::tick()
 {
     RefreshUtcOffset(m_clock, m_platform.clock);
     const QString localLine = FormatLocalLine(m_clock.readings.local);
-    if (ui->Label1->text() != localLine)
-        ui->Label1->setText(localLine);
+    if (ui->localTimeLabel->text() != localLine)
+        ui->localTimeLabel->setText(localLine);
     for (int n = 1; n <= 4; ++n)
         m_panels->FillClockPanel(n);
     m_zonePicker->ShowZoneLine();
@@ -276,12 +265,12 @@ void Form1::Tick()
     scheduleNextTick();
 }
 
-bool Form1::trayAvailable() const
+bool MainWindow::trayAvailable() const
 {
     return m_tray->isShown();
 }
 
-void Form1::hideToTray()
+void MainWindow::hideToTray()
 {
     if (trayAvailable())
         hide();
@@ -289,7 +278,7 @@ void Form1::hideToTray()
         setWindowState(windowState() | Qt::WindowMinimized);
 }
 
-void Form1::Restore()
+void MainWindow::restore()
 {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     showNormal();
@@ -297,7 +286,7 @@ void Form1::Restore()
     activateWindow();
 }
 
-void Form1::Exit()
+void MainWindow::exitProgram()
 {
     m_exiting = true;
     m_tray->remove();
@@ -307,7 +296,7 @@ void Form1::Exit()
     emit exitRequested();
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_exiting || m_sessionEnding) {
         event->accept();
@@ -318,7 +307,7 @@ void Form1::closeEvent(QCloseEvent *event)
     hideToTray();
 }
 
-void Form1::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized() && trayAvailable()) {
@@ -330,7 +319,7 @@ void Form1::changeEvent(QEvent *event)
     }
 }
 
-void Form1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     SetSkipTaskbar(this, trayAvailable());

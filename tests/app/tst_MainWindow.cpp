@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakePlatform.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 #include "app/TrayIcon.h"
 #include "settings/Settings.h"
+#include "settings/SettingsFile.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -18,7 +19,7 @@
 #include <QTest>
 
 // Start-up, hiding and restoring, Exit and the single running copy.
-class TestForm1 : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 
@@ -68,7 +69,7 @@ QStringList captions(const QMenu *menu)
 
 } // namespace
 
-void TestForm1::init()
+void TestMainWindow::init()
 {
     QFile::remove(SettingsPath());
     m_fakes = std::make_unique<FakePlatform>();
@@ -76,47 +77,50 @@ void TestForm1::init()
     m_fakes->clock.setLocal(2026, 6, 2, 2, 0, 0);
 }
 
-void TestForm1::startUpWithoutSettingsFile()
+void TestMainWindow::startUpWithoutSettingsFile()
 {
     Platform platform = m_fakes->platform();
-    Form1 window(platform);
+    SettingsFile settings(SettingsFile::defaultPath());
+    MainWindow window(platform, settings);
 
     QCOMPARE(window.windowTitle(), QStringLiteral(" Horavia"));
-    QCOMPARE(labelText(window, "Label1"), QStringLiteral("02/06/2026   02:00:00   Tuesday"));
-    QCOMPARE(frameTitle(window, "Frame4"), QStringLiteral("London"));
-    QCOMPARE(frameTitle(window, "Frame5"), QStringLiteral("Paris"));
-    QCOMPARE(frameTitle(window, "Frame6"), QStringLiteral("Tokyo"));
-    QCOMPARE(frameTitle(window, "Frame7"), QStringLiteral("New York"));
+    QCOMPARE(labelText(window, "localTimeLabel"),
+             QStringLiteral("02/06/2026   02:00:00   Tuesday"));
+    QCOMPARE(frameTitle(window, "worldClockPanel1"), QStringLiteral("London"));
+    QCOMPARE(frameTitle(window, "worldClockPanel2"), QStringLiteral("Paris"));
+    QCOMPARE(frameTitle(window, "worldClockPanel3"), QStringLiteral("Tokyo"));
+    QCOMPARE(frameTitle(window, "worldClockPanel4"), QStringLiteral("New York"));
     // London at local 02:00 on the 2nd, eight hours east of UTC: 18:00 on the 1st.
-    QCOMPARE(labelText(window, "Label5"), QStringLiteral("01/06/2026"));
-    QCOMPARE(labelText(window, "Label6"), QStringLiteral("18:00:00"));
-    QCOMPARE(labelText(window, "Label7"), QStringLiteral("Monday"));
-    QCOMPARE(labelText(window, "Label15"), QStringLiteral("13:00:00"));
-    auto *zones = window.findChild<QComboBox *>(QStringLiteral("ImageCombo1"));
+    QCOMPARE(labelText(window, "worldClockDate1"), QStringLiteral("01/06/2026"));
+    QCOMPARE(labelText(window, "worldClockTime1"), QStringLiteral("18:00:00"));
+    QCOMPARE(labelText(window, "worldClockWeekday1"), QStringLiteral("Monday"));
+    QCOMPARE(labelText(window, "worldClockTime4"), QStringLiteral("13:00:00"));
+    auto *zones = window.findChild<QComboBox *>(QStringLiteral("zoneCombo"));
     QCOMPARE(zones->count(), 63);
     QCOMPARE(zones->currentText(), QStringLiteral("Eniwetok, Kwajalein"));
-    QCOMPARE(labelText(window, "Label2"), QStringLiteral("01/06/2026   06:00:00   Monday"));
+    QCOMPARE(labelText(window, "zoneTimeLabel"), QStringLiteral("01/06/2026   06:00:00   Monday"));
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
     QVERIFY(window.trayIcon()->icon()->isVisible());
     QCOMPARE(window.trayIcon()->icon()->toolTip(), QStringLiteral("Horavia 1.21"));
 
-    window.Tick();
+    window.tick();
     QVERIFY2(!QFile::exists(SettingsPath()), "start-up and the tick must not create the file");
 }
 
-void TestForm1::closeAndMinimiseHideToTheTray_data()
+void TestMainWindow::closeAndMinimiseHideToTheTray_data()
 {
     QTest::addColumn<bool>("minimise");
     QTest::newRow("close button") << false;
     QTest::newRow("minimise button") << true;
 }
 
-void TestForm1::closeAndMinimiseHideToTheTray()
+void TestMainWindow::closeAndMinimiseHideToTheTray()
 {
     QFETCH(bool, minimise);
     Platform platform = m_fakes->platform();
-    Form1 window(platform);
-    QSignalSpy exits(&window, &Form1::exitRequested);
+    SettingsFile settings(SettingsFile::defaultPath());
+    MainWindow window(platform, settings);
+    QSignalSpy exits(&window, &MainWindow::exitRequested);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -129,16 +133,17 @@ void TestForm1::closeAndMinimiseHideToTheTray()
     QVERIFY(window.trayIcon()->icon()->isVisible());
     QCOMPARE(exits.count(), 0);
 
-    window.Restore();
+    window.restore();
     QVERIFY(window.isVisible());
     QVERIFY(!window.isMinimized());
 }
 
-void TestForm1::withoutTrayTheWindowIconifies()
+void TestMainWindow::withoutTrayTheWindowIconifies()
 {
     m_fakes->trayHost.isAvailable = false;
     Platform platform = m_fakes->platform();
-    Form1 window(platform);
+    SettingsFile settings(SettingsFile::defaultPath());
+    MainWindow window(platform, settings);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -148,7 +153,7 @@ void TestForm1::withoutTrayTheWindowIconifies()
     QVERIFY(window.isVisible());
 }
 
-void TestForm1::trayActivationRestores_data()
+void TestMainWindow::trayActivationRestores_data()
 {
     QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
     QTest::addColumn<bool>("activationOnlyHost");
@@ -161,14 +166,15 @@ void TestForm1::trayActivationRestores_data()
         << QSystemTrayIcon::Trigger << true << true;
 }
 
-void TestForm1::trayActivationRestores()
+void TestMainWindow::trayActivationRestores()
 {
     QFETCH(QSystemTrayIcon::ActivationReason, reason);
     QFETCH(bool, activationOnlyHost);
     QFETCH(bool, restores);
     m_fakes->trayHost.activationOnly = activationOnlyHost;
     Platform platform = m_fakes->platform();
-    Form1 window(platform);
+    SettingsFile settings(SettingsFile::defaultPath());
+    MainWindow window(platform, settings);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.close();
@@ -179,11 +185,12 @@ void TestForm1::trayActivationRestores()
     QCOMPARE(window.isVisible(), restores);
 }
 
-void TestForm1::exitClosesWindowsNewestFirst()
+void TestMainWindow::exitClosesWindowsNewestFirst()
 {
     Platform platform = m_fakes->platform();
-    Form1 window(platform);
-    QSignalSpy exits(&window, &Form1::exitRequested);
+    SettingsFile settings(SettingsFile::defaultPath());
+    MainWindow window(platform, settings);
+    QSignalSpy exits(&window, &MainWindow::exitRequested);
     window.show();
 
     QStringList closed;
@@ -212,10 +219,11 @@ void TestForm1::exitClosesWindowsNewestFirst()
     QCOMPARE(exits.count(), 1);
 }
 
-void TestForm1::menuCaptions()
+void TestMainWindow::menuCaptions()
 {
     Platform platform = m_fakes->platform();
-    Form1 window(platform);
+    SettingsFile settings(SettingsFile::defaultPath());
+    MainWindow window(platform, settings);
     QStringList menus;
     for (const QAction *action : window.menuBar()->actions())
         menus << action->text() + u'>' << captions(action->menu()) << QStringLiteral("<");
@@ -249,10 +257,11 @@ void TestForm1::menuCaptions()
     QCOMPARE(contents->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
-void TestForm1::trayMenuCaptions()
+void TestMainWindow::trayMenuCaptions()
 {
     Platform platform = m_fakes->platform();
-    Form1 window(platform);
+    SettingsFile settings(SettingsFile::defaultPath());
+    MainWindow window(platform, settings);
     const QMenu *menu = window.trayIcon()->menu();
 
     QCOMPARE(menu->objectName(), QStringLiteral("TrayIconMenu"));
@@ -280,7 +289,7 @@ void TestForm1::trayMenuCaptions()
         QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
 }
 
-void TestForm1::singleInstance()
+void TestMainWindow::singleInstance()
 {
     QTemporaryDir folder;
     SingleInstance first(folder.path());
@@ -296,5 +305,5 @@ void TestForm1::singleInstance()
     QVERIFY(third.claim());
 }
 
-QTEST_MAIN(TestForm1)
-#include "tst_Form1.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_MainWindow.moc"

@@ -14,13 +14,14 @@
 #include <optional>
 
 namespace Ui {
-class Form1;
+class MainWindow;
 }
 
 class About;
 class AlarmCenter;
 class Calendar;
 class QTimer;
+class SettingsFile;
 class SetClock;
 class TimeSync;
 class TrayIcon;
@@ -28,36 +29,35 @@ class WindowOrder;
 
 // The main window: local time, the four world clocks and the zone line, refreshed by the
 // one-second tick; the tray icon; and every command of the menus, tray menu and toolbar.
-class Form1 : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit Form1(Platform &platform, QWidget *parent = nullptr);
-    ~Form1() override;
+    // settings is the settings file for the whole run.
+    MainWindow(Platform &platform, SettingsFile &settings, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
-    // One tick of Timer1: clocks, panels, zone line, alarm check, half-hour tip.
-    void Tick();
+    // One tick of tickTimer: clocks, panels, zone line, alarm check, half-hour tip.
+    void tick();
 
     // Restore: normal state, shown, raised.
-    void Restore();
+    void restore();
     // Exit: removes the tray icon, closes every other window, newest first, closes this
     // one and asks the program to end (exitRequested).
-    void Exit();
+    void exitProgram();
 
     // The commands of the menus, the tray menu, the toolbar and the double-clicks.
-    void ShowSetClock();
-    void ShowCalendar();
-    void NewAlarm();
-    void EditAlarm(const QString &section, const QString &caption);
-    void RequestServerTime();
-    void OpenDateTimePanel();
-    void OpenHelpContents();
-    void OpenHomePage();
-    void ShowAbout();
-    void OpenWithShell(const QUrl &target);
-    // Runs the command of a toolbar button, chosen by its key.
-    void ToolbarButtonClick(const QString &key);
+    void showSetUserClock();
+    void showCalendar();
+    void newAlarm();
+    void editAlarm(const QString &section, const QString &caption);
+    void requestServerTime();
+    void openDateTimePanel();
+    void openHelpContents();
+    void openHomePage();
+    void showAbout();
+    void openWithShell(const QUrl &target);
 
     const ClockState &clockState() const { return m_clock; }
     AlarmCenter *alarms() const { return m_alarms; }
@@ -81,7 +81,8 @@ private:
     bool trayAvailable() const;
 
     Platform &m_platform;
-    std::unique_ptr<Ui::Form1> ui;
+    SettingsFile &m_settings;
+    std::unique_ptr<Ui::MainWindow> ui;
     ClockState m_clock;
     std::optional<ClockPanels> m_panels;
     std::optional<ZonePicker> m_zonePicker;
