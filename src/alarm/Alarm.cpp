@@ -1,289 +1,194 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/Alarm.h"
-#include "ui_Alarm.h"
 
-#include "alarm/AlarmMenu.h"
-#include "alarm/AlarmRecord.h"
-#include "alarm/AlarmState.h"
-#include "alarm/FileChooser.h"
-#include "platform/MessageBox.h"
-#include "platform/Platform.h"
-#include "platform/SystemClock.h"
-#include "settings/Settings.h"
-
-#include <QApplication>
-#include <QCheckBox>
-#include <QLocale>
-
-#include <array>
+#include <QStringList>
 
 namespace {
 
-// Date and time to the second in the user's own order, with a four-digit year.
-QString pickerFormat()
+QDateTime naive(const QDate &date, const QTime &time)
 {
-    const QLocale locale = QLocale::system();
-    QString date = locale.dateFormat(QLocale::ShortFormat);
-    if (!date.contains(QStringLiteral("yyyy")))
-        date.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    QStringList time =
-        locale.timeFormat(QLocale::LongFormat).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    time.removeAll(QStringLiteral("t"));
-    return date + QLatin1Char(' ') + time.join(QLatin1Char(' '));
+    return QDateTime(date, time, Qt::UTC);
 }
 
-bool firstDigitSet(const QString &value)
+// A locale's time format without its zone name ("t"), which a stored value never carries.
+QString withoutZone(const QString &format)
 {
-    return !value.isEmpty() && LeadingNumber(value.left(1)) != 0;
+    QStringList words = format.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    words.removeAll(QStringLiteral("t"));
+    return words.join(QLatin1Char(' '));
+}
+
+QStringList dateFormats(const QLocale &locale)
+{
+    QStringList formats;
+    const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
+    formats << shortDate;
+    // Qt's short formats often carry a two-digit year where other systems write four.
+    if (!shortDate.contains(QStringLiteral("yyyy")) && shortDate.contains(QStringLiteral("yy")))
+        formats << QString(shortDate).replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return formats;
+}
+
+QStringList timeFormats(const QLocale &locale)
+{
+    QStringList formats;
+    formats << withoutZone(locale.timeFormat(QLocale::LongFormat))
+            << locale.timeFormat(QLocale::ShortFormat) << QStringLiteral("H:mm:ss")
+            << QStringLiteral("H:mm");
+    formats.removeDuplicates();
+    return formats;
+}
+
+std::optional<QDate> parseDate(const QString &text, const QLocale &locale)
+{
+    const QDate iso = QDate::fromString(text, QStringLiteral("yyyy-M-d"));
+    if (iso.isValid())
+        return iso;
+    for (const QString &format : dateFormats(locale)) {
+        QDate date = locale.toDate(text, format);
+        if (!date.isValid())
+            continue;
+        // A two-digit year reads as 19xx; every date an alarm can hold lies later.
+        if (!format.contains(QStringLiteral("yyyy")))
+            date = date.addYears(100);
+        return date;
+    }
+    return std::nullopt;
+}
+
+std::optional<QTime> parseTime(const QString &text, const QLocale &locale)
+{
+    const QTime plain = QTime::fromString(text, QStringLiteral("H:mm:ss"));
+    if (plain.isValid())
+        return plain;
+    for (const QString &format : timeFormats(locale)) {
+        const QTime time = locale.toTime(text, format);
+        if (time.isValid())
+            return time;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-Alarm::Alarm(AlarmState &state, AlarmMenu &menu, const Platform &platform, FileChooser &files,
-             QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      ui(std::make_unique<Ui::Alarm>()), m_state(state), m_menu(menu), m_platform(platform),
-      m_files(files)
+AlarmKind kindOfDayMask(const QString &dayMask)
 {
-    ui->setupUi(this);
-    setFixedSize(size());
-
-    // These controls use the desktop's own font rather than the dialog's Arial.
-    for (QWidget *control :
-         {static_cast<QWidget *>(ui->Message), static_cast<QWidget *>(ui->AlarmSound),
-          static_cast<QWidget *>(ui->RunProgram), static_cast<QWidget *>(ui->CloseComputer)})
-        control->setFont(QApplication::font());
-
-    // Naive calendar readings: no zone rule may move what the user sets.
-    ui->DTPicker1->setTimeSpec(Qt::UTC);
-    ui->DTPicker1->setDisplayFormat(pickerFormat());
-
-    connect(ui->Today, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            TodayChosen();
-    });
-    connect(ui->EveryDay, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            EveryDayChosen();
-    });
-    connect(ui->SelectedDay, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            SelectedDayChosen();
-    });
-    connect(ui->AlarmSound, &QCheckBox::toggled, this, &Alarm::AlarmSoundChanged);
-    connect(ui->SystemSound, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            SystemSoundChosen();
-    });
-    connect(ui->WavFile, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            WavFileChosen();
-    });
-    connect(ui->RunProgram, &QCheckBox::toggled, this, &Alarm::RunProgramChanged);
-    connect(ui->WavBrowse, &QPushButton::clicked, this, &Alarm::BrowseWav);
-    connect(ui->ExeBrowse, &QPushButton::clicked, this, &Alarm::BrowseExe);
-    connect(ui->OK, &QPushButton::clicked, this, &Alarm::Save);
-    connect(ui->Delete, &QPushButton::clicked, this, &Alarm::DeleteShownAlarm);
-    connect(ui->Close, &QPushButton::clicked, this, &QDialog::reject);
-
-    if (m_state.EditingExisting && ReadSetting(SettingsPath(), m_state.CurrentAlarmSection,
-                                               QStringLiteral("ADays")) == UnknownValue)
-        m_state.EditingExisting = false;
-
-    if (m_state.EditingExisting)
-        LoadStoredAlarm();
-    else
-        LoadNewAlarm();
+    if (dayMask == TodayOnlyMask)
+        return AlarmKind::TodayOnly;
+    if (dayMask == EveryDayMask)
+        return AlarmKind::EveryDay;
+    return AlarmKind::SelectedDays;
 }
 
-Alarm::~Alarm() = default;
-
-void Alarm::LoadNewAlarm()
+bool dayMaskHasDay(const QString &dayMask, const QDate &date)
 {
-    ui->DTPicker1->setDateTime(m_platform.clock.read().local);
-
-    ui->Today->setChecked(true);
-    TodayChosen();
-
-    ui->SystemSound->setChecked(true);
-    setSoundOptionsEnabled(false);
-    setWavPathEnabled(false);
-
-    RunProgramChanged(false);
-    ui->Delete->setEnabled(false);
+    // Qt counts Monday 1 ... Sunday 7; the mask holds Sunday at position 2 ... Saturday at 8.
+    const int weekday = date.dayOfWeek() % 7 + 1; // Sunday 1 ... Saturday 7
+    const int index = weekday;                    // position weekday + 1, counted from 0
+    return index < dayMask.size() && dayMask.at(index) == QLatin1Char('1');
 }
 
-void Alarm::LoadStoredAlarm()
+QString selectedDaysMask(const std::array<bool, 7> &sundayToSaturday)
 {
-    const AlarmRecord record = ReadAlarmRecord(SettingsPath(), m_state.CurrentAlarmSection);
-    m_state.EditedAlarm = record;
-
-    const std::optional<QDateTime> moment = ParseAlarmTime(record.ATime);
-    ui->DTPicker1->setDateTime(moment ? *moment : m_platform.clock.read().local);
-
-    switch (KindOfDayMask(record.ADays)) {
-    case AlarmKind::TodayOnly:
-        ui->Today->setChecked(true);
-        TodayChosen();
-        break;
-    case AlarmKind::EveryDay:
-        ui->EveryDay->setChecked(true);
-        EveryDayChosen();
-        break;
-    case AlarmKind::SelectedDays: {
-        ui->SelectedDay->setChecked(true);
-        SelectedDayChosen();
-        const std::array<QCheckBox *, 7> days = {ui->Sun, ui->Mon, ui->Tue, ui->Wed,
-                                                 ui->Thu, ui->Fri, ui->Sat};
-        for (int day = 0; day < 7; ++day)
-            days[day]->setChecked(record.ADays.mid(day + 1, 1) == QStringLiteral("1"));
-        break;
-    }
-    }
-
-    ui->Message->setPlainText(DecodeAlarmMessage(record.AMessage));
-
-    const bool audible = firstDigitSet(record.AWavFile);
-    ui->AlarmSound->setChecked(audible);
-    AlarmSoundChanged(audible);
-    // A path too short to name a file is shown as the default sound.
-    if (audible && record.AWavFile.size() >= 6) {
-        ui->WavFile->setChecked(true);
-        WavFileChosen();
-        ui->WavPath->setText(record.AWavFile.mid(1));
-    }
-
-    const bool runsProgram = firstDigitSet(record.AExeFile);
-    ui->RunProgram->setChecked(runsProgram);
-    RunProgramChanged(runsProgram);
-    if (runsProgram)
-        ui->ExePath->setText(record.AExeFile.mid(1));
-
-    ui->CloseComputer->setChecked(LeadingNumber(record.ACloseInfo) != 0);
-    ui->Delete->setEnabled(true);
+    QString mask = QStringLiteral("0");
+    for (bool ticked : sundayToSaturday)
+        mask += ticked ? QLatin1Char('1') : QLatin1Char('0');
+    return mask + QLatin1Char('0');
 }
 
-void Alarm::Save()
+QString formatAlarmTime(const QDateTime &dateTime)
 {
-    AlarmRecord record;
-    record.ATime = FormatAlarmTime(ui->DTPicker1->dateTime());
-    if (ui->Today->isChecked()) {
-        record.ADays = TodayOnlyMask;
-    } else if (ui->EveryDay->isChecked()) {
-        record.ADays = EveryDayMask;
-    } else {
-        record.ADays = SelectedDaysMask(
-            {ui->Sun->isChecked(), ui->Mon->isChecked(), ui->Tue->isChecked(), ui->Wed->isChecked(),
-             ui->Thu->isChecked(), ui->Fri->isChecked(), ui->Sat->isChecked()});
-    }
-    record.AMessage = EncodeAlarmMessage(ui->Message->toPlainText());
-    if (!ui->AlarmSound->isChecked())
-        record.AWavFile = QStringLiteral("0");
-    else if (ui->WavFile->isChecked())
-        record.AWavFile = QStringLiteral("1") + ui->WavPath->text();
-    else
-        record.AWavFile = QStringLiteral("1");
-    record.AExeFile = ui->ExePath->isEnabled() && !ui->ExePath->text().isEmpty()
-                          ? QStringLiteral("1") + ui->ExePath->text()
-                          : QStringLiteral("0");
-    record.ACloseInfo = ui->CloseComputer->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    m_state.EditedAlarm = record;
+    return dateTime.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') +
+           dateTime.time().toString(QStringLiteral("HH:mm:ss"));
+}
 
-    const QString file = SettingsPath();
-    if (m_state.EditingExisting) {
-        WriteAlarmRecord(file, m_state.CurrentAlarmSection, record);
-    } else {
-        m_state.NewAlarmSlot = FindFreeAlarmSlot(file);
-        if (!m_state.NewAlarmSlot) {
-            m_platform.messages.warning(this, QStringLiteral("Horavia"),
-                                        tr("All 20 alarm slots are in use. Delete an alarm "
-                                           "first."));
-            return;
+std::optional<QDateTime> parseAlarmTime(const QString &text, const QLocale &locale)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+
+    // Date and time are read apart, at each blank in turn: a short date may hold blanks
+    // itself, and a local reading must never meet the zone's daylight-saving gaps.
+    for (qsizetype blank = trimmed.indexOf(QLatin1Char(' ')); blank > 0;
+         blank = trimmed.indexOf(QLatin1Char(' '), blank + 1)) {
+        const std::optional<QDate> date = parseDate(trimmed.left(blank), locale);
+        if (!date)
+            continue;
+        const std::optional<QTime> time = parseTime(trimmed.mid(blank + 1).trimmed(), locale);
+        if (time)
+            return naive(*date, *time);
+    }
+    // A value at midnight may have been written as its date alone.
+    if (const std::optional<QDate> date = parseDate(trimmed, locale))
+        return naive(*date, QTime(0, 0));
+    return std::nullopt;
+}
+
+std::optional<QTime> parseAlarmTimeOfDay(const QString &text, const QLocale &locale)
+{
+    if (const std::optional<QDateTime> whole = parseAlarmTime(text, locale))
+        return whole->time();
+    return parseTime(text.right(8).trimmed(), locale);
+}
+
+QString encodeAlarmMessage(const QString &message)
+{
+    QString lines = message;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (lines.isEmpty())
+        return QStringLiteral("0");
+
+    QString stored;
+    stored.reserve(lines.size() + 8);
+    for (QChar c : lines) {
+        if (c == QLatin1Char('\\'))
+            stored += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\n'))
+            stored += QStringLiteral("\\n");
+        else
+            stored += c;
+    }
+    return stored;
+}
+
+QString decodeAlarmMessage(const QString &stored)
+{
+    if (stored == QStringLiteral("0"))
+        return {};
+
+    QString message;
+    message.reserve(stored.size());
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const QChar c = stored.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < stored.size()) {
+            const QChar next = stored.at(i + 1);
+            if (next == QLatin1Char('n')) {
+                message += QLatin1Char('\n');
+                ++i;
+                continue;
+            }
+            if (next == QLatin1Char('\\')) {
+                message += QLatin1Char('\\');
+                ++i;
+                continue;
+            }
         }
-        WriteAlarmRecord(file, AlarmSection(*m_state.NewAlarmSlot), record);
-        m_menu.RebuildAlarmMenu();
+        message += c;
     }
-    accept();
+    return message;
 }
 
-void Alarm::DeleteShownAlarm()
+int leadingNumber(const QString &text)
 {
-    m_menu.DeleteAlarm(m_state.CurrentAlarmSection);
-    accept();
-}
-
-void Alarm::TodayChosen()
-{
-    setDayBoxes(false, false);
-}
-
-void Alarm::EveryDayChosen()
-{
-    setDayBoxes(true, true);
-}
-
-void Alarm::SelectedDayChosen()
-{
-    setDayBoxes(true, false);
-}
-
-void Alarm::AlarmSoundChanged(bool ticked)
-{
-    ui->SystemSound->setChecked(true);
-    SystemSoundChosen();
-    setSoundOptionsEnabled(ticked);
-}
-
-void Alarm::SystemSoundChosen()
-{
-    setWavPathEnabled(false);
-}
-
-void Alarm::WavFileChosen()
-{
-    setWavPathEnabled(true);
-}
-
-void Alarm::RunProgramChanged(bool ticked)
-{
-    ui->ExeFile->setEnabled(ticked);
-    ui->ExePath->setEnabled(ticked);
-    ui->ExeBrowse->setEnabled(ticked);
-}
-
-void Alarm::BrowseWav()
-{
-    if (const std::optional<QString> file =
-            m_files.chooseFileToOpen(this, {tr("Wav File (*.wav)"), tr("All files (*)")}))
-        ui->WavPath->setText(*file);
-}
-
-void Alarm::BrowseExe()
-{
-    if (const std::optional<QString> file =
-            m_files.chooseFileToOpen(this, {tr("Exe File (*.exe)"), tr("All files (*)")}))
-        ui->ExePath->setText(*file);
-}
-
-void Alarm::setDayBoxes(bool enabled, bool ticked)
-{
-    ui->SelectDay->setEnabled(enabled);
-    for (QCheckBox *day : {ui->Sun, ui->Mon, ui->Tue, ui->Wed, ui->Thu, ui->Fri, ui->Sat}) {
-        day->setChecked(ticked);
-        day->setEnabled(enabled);
+    int value = 0;
+    for (QChar c : text) {
+        if (!c.isDigit() || c.digitValue() < 0)
+            break;
+        value = value * 10 + c.digitValue();
+        if (value > 9999)
+            break;
     }
-}
-
-void Alarm::setSoundOptionsEnabled(bool enabled)
-{
-    ui->SystemSound->setEnabled(enabled);
-    ui->WavFile->setEnabled(enabled);
-}
-
-void Alarm::setWavPathEnabled(bool enabled)
-{
-    ui->WavPath->setEnabled(enabled);
-    ui->WavBrowse->setEnabled(enabled);
+    return value;
 }

@@ -1,57 +1,78 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Platform.h"
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
 
-#include <QDialog>
+#include <array>
+#include <optional>
 
-#include <memory>
+// An alarm slot, 1 to 20; AlarmStore keeps each alarm in a settings section of its own.
+using AlarmSlot = int;
+constexpr AlarmSlot FirstAlarmSlot = 1;
+constexpr AlarmSlot LastAlarmSlot = 20;
 
-class AlarmMenu;
-class FileChooser;
-struct AlarmState;
-
-namespace Ui {
-class Alarm;
-}
-
-// The alarm editor: shows one alarm as controls, stores it on OK (a new alarm in the lowest
-// free slot) and deletes it on Delete. It loads from the shared alarm state when it is made,
-// so the opener sets EditingExisting and CurrentAlarmSection first. An EditingExisting
-// opening on a section that holds no alarm any more opens as a new alarm.
-class Alarm final : public QDialog
+// One alarm as the program works with it; AlarmStore reads and writes it.
+struct Alarm
 {
-    Q_OBJECT
+    // When it rings: the date and time (formatAlarmTime()), of which every-day and
+    // selected-days alarms use only the time of day, and the day mask (below). Both are
+    // kept as stored, so that the schedule reads them the same way whoever hands them on.
+    QString time;
+    QString days;
 
-public:
-    Alarm(AlarmState &state, AlarmMenu &menu, const Platform &platform, FileChooser &files,
-          QWidget *parent = nullptr);
-    ~Alarm() override;
+    QString message; // the text of the notice; empty for none
 
-private:
-    void LoadNewAlarm();
-    void LoadStoredAlarm();
-    void Save();
-    void DeleteShownAlarm();
+    bool playsSound = false;
+    QString soundFile; // empty for the default sound
 
-    // The control rules; each runs on a click and when the load step sets the control.
-    void TodayChosen();
-    void EveryDayChosen();
-    void SelectedDayChosen();
-    void AlarmSoundChanged(bool ticked);
-    void SystemSoundChosen();
-    void WavFileChosen();
-    void RunProgramChanged(bool ticked);
-    void BrowseWav();
-    void BrowseExe();
+    bool runsProgram = false;
+    QString commandLine; // split like a shell would, then started without one
 
-    void setDayBoxes(bool enabled, bool ticked);
-    void setSoundOptionsEnabled(bool enabled);
-    void setWavPathEnabled(bool enabled);
+    bool shutsDown = false; // shuts the computer down after a countdown
 
-    std::unique_ptr<Ui::Alarm> ui;
-    AlarmState &m_state;
-    AlarmMenu &m_menu;
-    Platform m_platform; // a set of references, cheap to keep
-    FileChooser &m_files;
+    bool operator==(const Alarm &) const = default;
 };
+
+// The day mask: nine characters "0" or "1". Position 1 marks a today-only alarm, positions
+// 2 to 8 are Sunday to Saturday, position 9 is always "0". The whole string decides the
+// kind: exactly TodayOnlyMask, exactly EveryDayMask, or selected days.
+inline const QString TodayOnlyMask = QStringLiteral("100000000");
+inline const QString EveryDayMask = QStringLiteral("011111111");
+
+enum class AlarmKind
+{
+    TodayOnly,
+    EveryDay,
+    SelectedDays
+};
+
+AlarmKind kindOfDayMask(const QString &dayMask);
+// Whether a selected-days mask holds "1" for the weekday of date (anything else does not ring).
+bool dayMaskHasDay(const QString &dayMask, const QDate &date);
+// "0", the seven days from Sunday to Saturday as "1" or "0", then "0".
+QString selectedDaysMask(const std::array<bool, 7> &sundayToSaturday);
+
+// An alarm's time is written as "yyyy-MM-dd HH:mm:ss" whatever the locale, so its last
+// eight characters are the time of day and a change of locale cannot break a stored alarm.
+QString formatAlarmTime(const QDateTime &dateTime);
+// Reads an alarm's time back. Besides the written form it accepts one-digit month, day and
+// hour, and older values written in the locale's short date, a blank and the locale's time
+// (with or without seconds); a date alone is midnight. The result is a naive reading
+// carried as Qt::UTC.
+std::optional<QDateTime> parseAlarmTime(const QString &text,
+                                        const QLocale &locale = QLocale::system());
+// The time of day of an alarm's time: that of the whole text when it reads, else its last
+// eight characters read as a time.
+std::optional<QTime> parseAlarmTimeOfDay(const QString &text,
+                                         const QLocale &locale = QLocale::system());
+
+// A settings value holds one line: a line break is stored as the two characters "\n" and a
+// backslash as "\\". An empty message is stored as "0".
+QString encodeAlarmMessage(const QString &message);
+// The inverse; a backslash before any other character reads as itself, and "0" is no message.
+QString decodeAlarmMessage(const QString &stored);
+
+// The number at the start of a text, 0 when it starts with no digit ("1abc" gives 1).
+int leadingNumber(const QString &text);

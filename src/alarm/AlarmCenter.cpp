@@ -1,82 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/AlarmCenter.h"
 
-#include "alarm/Alarm.h"
+#include "alarm/AlarmEditor.h"
 #include "alarm/AlarmMenu.h"
-#include "alarm/AlarmTips.h"
+#include "alarm/AlarmRinger.h"
+#include "alarm/AlarmSchedule.h"
 #include "alarm/FileChooser.h"
-#include "alarm/ShutdownCountdown.h"
-#include "platform/DataFolder.h"
-#include "platform/Platform.h"
-#include "platform/ProcessLauncher.h"
-#include "platform/SoundPlayer.h"
+#include "platform/MessageBox.h"
 #include "platform/SystemClock.h"
-#include "settings/Settings.h"
+#include "platform/WindowPlacement.h"
+#include "settings/SettingsFile.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
-namespace {
-
-void centreOnScreen(QWidget *window)
+AlarmCenter::AlarmCenter(const Platform &platform, SettingsFile &settings, QWidget *mainWindow,
+                         QMenu *alarmTimerMenu, FileChooser *files, QObject *parent)
+    : QObject(parent), m_platform(platform), m_store(settings), m_mainWindow(mainWindow),
+      m_ownFiles(files ? nullptr : std::make_unique<QtFileChooser>()),
+      m_files(files ? *files : *m_ownFiles), m_menu(new AlarmMenu(alarmTimerMenu, this)),
+      m_ringer(new AlarmRinger(m_store, m_platform, mainWindow, this))
 {
-    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
-}
-
-// Shows a new window (which opens on top) or brings an open one to the front.
-void bringToFront(QWidget *window)
-{
-    if (window->isVisible())
-        window->raise();
-    else
-        window->show();
-    window->activateWindow();
-}
-
-} // namespace
-
-AlarmCenter::AlarmCenter(const Platform &platform, QWidget *mainWindow, QMenu *alarmTimerMenu,
-                         QObject *parent)
-    : QObject(parent), m_platform(platform), m_mainWindow(mainWindow),
-      m_files(std::make_unique<QtFileChooser>()),
-      m_menu(new AlarmMenu(m_state, alarmTimerMenu, this))
-{
-    connect(m_menu, &AlarmMenu::alarmChosen, this, &AlarmCenter::EditAlarm);
+    connect(m_menu, &AlarmMenu::alarmChosen, this, &AlarmCenter::editAlarm);
+    // Modify opens the editor once the notice has closed.
+    connect(m_ringer, &AlarmRinger::modifyRequested, this, [this](AlarmSlot slot) {
+        QMetaObject::invokeMethod(
+            this, [this, slot] { editAlarm(slot, QStringLiteral(" Alarm")); },
+            Qt::QueuedConnection);
+    });
+    connect(m_ringer, &AlarmRinger::deleteRequested, this,
+            [this](AlarmSlot slot) { deleteAlarm(slot, m_mainWindow); });
 }
 
 AlarmCenter::~AlarmCenter()
 {
-    CloseWindows();
+    closeWindows();
 }
 
-void AlarmCenter::RebuildAlarmMenu()
+AlarmEditor *AlarmCenter::editor() const
 {
-    m_menu->RebuildAlarmMenu();
+    return m_editor;
 }
 
-void AlarmCenter::DeleteAlarm(const QString &section)
+void AlarmCenter::rebuildAlarmMenu(const SettingsSnapshot &settings)
 {
-    m_menu->DeleteAlarm(section);
+    m_menu->rebuild(AlarmStore::slotsInUse(settings));
 }
 
-void AlarmCenter::NewAlarm()
+void AlarmCenter::rebuildAlarmMenu()
 {
-    openEditor({false, QString(), QStringLiteral("New Alarm")});
+    rebuildAlarmMenu(m_store.read());
 }
 
-void AlarmCenter::EditAlarm(const QString &section, const QString &caption)
+void AlarmCenter::newAlarm()
 {
-    openEditor({true, section, caption});
+    openEditor(std::nullopt, QStringLiteral("New Alarm"));
 }
 
-void AlarmCenter::openEditor(const EditorRequest &request)
+void AlarmCenter::editAlarm(AlarmSlot slot, const QString &caption)
+{
+    openEditor(slot, caption);
+}
+
+void AlarmCenter::openEditor(std::optional<AlarmSlot> slot, const QString &caption)
 {
     if (m_closing)
         return;
@@ -84,140 +69,81 @@ void AlarmCenter::openEditor(const EditorRequest &request)
         bringToFront(m_editor);
         return;
     }
-    // The editor does not open inside the alarm check (a sound's event loop), so nothing it
-    // stores changes the slots under the check; it opens once the check ends.
-    if (m_checking) {
-        m_pendingEditor = request;
-        return;
+
+    std::optional<Alarm> alarm;
+    if (slot) {
+        alarm = m_store.read(*slot);
+        if (!alarm)
+            slot.reset(); // deleted meanwhile: a new alarm instead
     }
-
-    m_state.EditingExisting = request.existing;
-    if (request.existing)
-        m_state.CurrentAlarmSection = request.section;
-
-    QPointer<Alarm> editor = new Alarm(m_state, *m_menu, m_platform, *m_files, m_mainWindow);
-    // A section that holds no alarm any more opens as a new alarm.
-    editor->setWindowTitle(m_state.EditingExisting ? request.caption : QStringLiteral("New Alarm"));
-    centreOnScreen(editor);
-    m_editor = editor;
-    // Not modal: the menus and the tray menu stay usable while the editor is open.
+    m_editedSlot = slot;
+    auto *editor = new AlarmEditor(alarm, m_platform.clock.read().local, m_files, m_mainWindow);
+    editor->setWindowTitle(slot ? caption : QStringLiteral("New Alarm"));
+    // Not modal: the menus, the tray menu and a ringing alarm's notice stay usable.
     editor->setAttribute(Qt::WA_DeleteOnClose);
-    connect(editor, &QDialog::finished, editor, &QObject::deleteLater);
-    editor->show();
-    editor->raise();
-    editor->activateWindow();
+    // A closed editor is gone for good, even before its deletion comes round.
+    connect(editor, &QDialog::finished, this, [this] { m_editor.clear(); });
+    connect(editor, &AlarmEditor::saveRequested, this, &AlarmCenter::save);
+    connect(editor, &AlarmEditor::deleteRequested, this, [this] {
+        if (m_editedSlot && deleteAlarm(*m_editedSlot, m_editor) && m_editor)
+            m_editor->accept();
+    });
+    m_editor = editor;
+    centreOnScreen(editor);
+    bringToFront(editor);
 }
 
-void AlarmCenter::openPendingEditor()
+void AlarmCenter::save(const Alarm &alarm)
 {
-    if (!m_pendingEditor || m_checking)
-        return;
-    const EditorRequest request = *m_pendingEditor;
-    m_pendingEditor.reset();
-    openEditor(request);
-}
-
-void AlarmCenter::AlarmYesNo()
-{
-    // Events handled while a sound plays may run the tick again; that check waits for the
-    // next one, which covers the seconds missed meanwhile.
-    if (m_checking || m_closing)
-        return;
-    m_checking = true;
-
-    const std::optional<SecondRange> span = m_span.next(m_platform.clock.read().local);
-    const AlarmScan scan = ScanAlarms(SettingsPath(), span);
-    m_state.AnyAlarmDefined = scan.anyAlarmDefined;
-    for (const DueAlarm &due : scan.due) {
-        if (m_closing)
-            break;
-        ring(due);
+    std::optional<AlarmSlot> slot = m_editedSlot;
+    if (!slot) {
+        slot = AlarmStore::freeSlot(m_store.read());
+        if (!slot) {
+            m_platform.messages.warning(
+                m_editor, QStringLiteral("Horavia"),
+                tr("All 20 alarm slots are in use. Delete an alarm first."));
+            return;
+        }
     }
-
-    m_checking = false;
-    if (m_pendingEditor)
-        QTimer::singleShot(0, this, &AlarmCenter::openPendingEditor);
+    if (!m_store.write(*slot, alarm)) {
+        reportFailure(m_editor, tr("The alarm could not be saved"));
+        return;
+    }
+    // Also for a stored alarm: one deleted from its notice while the editor was open is
+    // back in its slot now, and listed again.
+    rebuildAlarmMenu();
+    if (m_editor)
+        m_editor->accept();
 }
 
-void AlarmCenter::ring(const DueAlarm &due)
+bool AlarmCenter::deleteAlarm(AlarmSlot slot, QWidget *messageParent)
 {
-    // Read the whole record before anything happens: a Delete pressed during the sound must
-    // not turn the record's remaining keys into "unknown" (which would count as set).
-    const QString section = AlarmSection(due.slot);
-    const AlarmRecord record = ReadAlarmRecord(SettingsPath(), section);
-    if (record.ADays == UnknownValue)
-        return; // deleted while an earlier alarm of this check was ringing
-
-    AlarmTips *notice = showNotice();
-    notice->TempAlarmName = section;
-    notice->setMessage(DecodeAlarmMessage(record.AMessage));
-
-    if (record.AWavFile != QStringLiteral("0")) {
-        const QString sound = record.AWavFile == QStringLiteral("1")
-                                  ? DataFile(QStringLiteral("Wav/Wav.WAV"))
-                                  : record.AWavFile.mid(1);
-        m_soundPlaying = true;
-        m_platform.sound.playToEnd(sound);
-        m_soundPlaying = false;
+    if (!m_store.remove(slot)) {
+        reportFailure(messageParent, tr("The alarm could not be deleted"));
+        return false;
     }
+    rebuildAlarmMenu();
+    return true;
+}
+
+void AlarmCenter::reportFailure(QWidget *parent, const QString &what)
+{
+    m_platform.messages.warning(parent, QStringLiteral("Horavia"),
+                                tr("%1: %2").arg(what, m_store.errorString()));
+}
+
+void AlarmCenter::check(const SettingsSnapshot &settings)
+{
     if (m_closing)
         return;
-
-    if (record.AExeFile != QStringLiteral("0"))
-        m_platform.launcher.startDetached(record.AExeFile.mid(1)); // a failure skips this step
-
-    if (record.ACloseInfo != QStringLiteral("0"))
-        startShutdownCountdown();
+    if (const std::optional<SecondRange> span = m_span.next(m_platform.clock.read().local))
+        m_ringer->ring(dueAlarms(settings, *span), settings);
 }
 
-AlarmTips *AlarmCenter::showNotice()
-{
-    if (!m_notice) {
-        m_notice = new AlarmTips(m_mainWindow);
-        connect(m_notice, &AlarmTips::answered, this, &AlarmCenter::noticeAnswered);
-        connect(m_notice, &AlarmTips::modifyRequested, this, [this](const QString &section) {
-            // The editor opens from the event loop once the notice has closed (and, when the
-            // button was pressed during a sound, once the check has finished).
-            m_pendingEditor = EditorRequest{true, section, QStringLiteral(" Alarm")};
-            if (!m_checking)
-                QTimer::singleShot(0, this, &AlarmCenter::openPendingEditor);
-        });
-        connect(m_notice, &AlarmTips::deleteRequested, m_menu, &AlarmMenu::DeleteAlarm);
-        centreOnScreen(m_notice);
-    }
-    bringToFront(m_notice);
-    return m_notice;
-}
-
-void AlarmCenter::noticeAnswered()
-{
-    // The notice is closing: the next alarm gets a new one.
-    m_notice.clear();
-    // An answer ends the sound; the check then goes on with the alarm's other steps.
-    if (m_soundPlaying && !m_closing)
-        m_platform.sound.stop();
-}
-
-void AlarmCenter::startShutdownCountdown()
-{
-    if (m_countdown)
-        return; // one countdown at a time; the running one goes on
-    m_countdown = new ShutdownCountdown(m_platform.power, m_mainWindow);
-    connect(m_countdown, &QDialog::finished, this, [this] { m_countdown.clear(); });
-    centreOnScreen(m_countdown);
-    bringToFront(m_countdown);
-}
-
-void AlarmCenter::CloseWindows()
+void AlarmCenter::closeWindows()
 {
     m_closing = true;
-    m_pendingEditor.reset();
-    if (m_soundPlaying)
-        m_platform.sound.stop();
+    m_ringer->closeAll();
     if (m_editor)
         m_editor->reject();
-    if (m_countdown)
-        m_countdown->reject();
-    if (AlarmTips *notice = m_notice)
-        notice->reject();
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "alarm/AlarmCheck.h"
-#include "alarm/AlarmState.h"
+#include "alarm/Alarm.h"
+#include "alarm/AlarmStore.h"
 #include "clock/SecondSpan.h"
 #include "platform/Platform.h"
 
@@ -13,75 +13,64 @@
 #include <memory>
 #include <optional>
 
-class Alarm;
+class AlarmEditor;
 class AlarmMenu;
-class AlarmTips;
+class AlarmRinger;
 class FileChooser;
 class QMenu;
 class QWidget;
-class ShutdownCountdown;
+class SettingsFile;
+class SettingsSnapshot;
 
-// The alarm subsystem as the main window sees it. It owns the shared alarm state, the
-// AlarmList entries of the "Alarm Timer" submenu (after the entries the menu already holds),
-// the alarm editor, the notice window and the shutdown countdown; each window exists at most
-// once, and asking for one that is open brings it to the front.
+// The alarms as the main window sees them: the alarm entries of the "Alarm Timer" submenu,
+// the editor, the once-a-second check and the ringing. It stores what the editor and the
+// notice ask for, and says so in a message when the settings file cannot be written.
 class AlarmCenter final : public QObject
 {
     Q_OBJECT
 
 public:
     // alarmTimerMenu already holds "New Alarm..." and a separator; both stay as they are.
-    AlarmCenter(const Platform &platform, QWidget *mainWindow, QMenu *alarmTimerMenu,
-                QObject *parent = nullptr);
+    // files is asked for sound files and programs; the program's own dialogs when null.
+    AlarmCenter(const Platform &platform, SettingsFile &settings, QWidget *mainWindow,
+                QMenu *alarmTimerMenu, FileChooser *files = nullptr, QObject *parent = nullptr);
     ~AlarmCenter() override;
 
-    // Brings the AlarmList entries into line with the slots in use.
-    void RebuildAlarmMenu();
-    // Removes the alarm's section and rebuilds the menu.
-    void DeleteAlarm(const QString &section);
-    // Opens the editor on a new alarm, titled "New Alarm"; returns at once.
-    void NewAlarm();
-    // Opens the editor on the alarm of section, titled caption ("Alarm 2"); returns at once.
-    // Choosing an AlarmList entry runs this for it.
-    void EditAlarm(const QString &section, const QString &caption);
-    // The once-a-second alarm check: rings every alarm due since the last check (at most five
-    // minutes back) with its notice, sound, program and shutdown countdown. Returns when the
-    // sounds have played; the windows keep working meanwhile.
-    void AlarmYesNo();
-    // For Exit: stops a playing sound, closes the editor, the countdown (dropping the
-    // shutdown) and the notice, and rings nothing more.
-    void CloseWindows();
+    // Brings the alarm entries into line with the slots in use.
+    void rebuildAlarmMenu(const SettingsSnapshot &settings);
+    // Opens the editor on a new alarm, titled "New Alarm"; an open editor comes to the front.
+    void newAlarm();
+    // Opens the editor on the alarm of slot, titled caption ("Alarm 2"); a slot that holds no
+    // alarm any more opens as a new alarm.
+    void editAlarm(AlarmSlot slot, const QString &caption);
+    // The once-a-second check on the tick's reading of the settings: rings every alarm due
+    // since the last check (at most five minutes back).
+    void check(const SettingsSnapshot &settings);
+    // For Exit: stops a sound, closes the editor, the notice and the countdown (dropping the
+    // shutdown), and rings nothing more.
+    void closeWindows();
 
-    const AlarmState &state() const { return m_state; }
+    // The open editor, or null.
+    AlarmEditor *editor() const;
+    AlarmRinger *ringer() const { return m_ringer; }
 
 private:
-    struct EditorRequest
-    {
-        bool existing = false;
-        QString section;
-        QString caption;
-    };
-
-    void openEditor(const EditorRequest &request);
-    void openPendingEditor();
-    void ring(const DueAlarm &due);
-    AlarmTips *showNotice();
-    void startShutdownCountdown();
-    void noticeAnswered();
+    void openEditor(std::optional<AlarmSlot> slot, const QString &caption);
+    void save(const Alarm &alarm);
+    bool deleteAlarm(AlarmSlot slot, QWidget *messageParent);
+    void reportFailure(QWidget *parent, const QString &what);
+    void rebuildAlarmMenu();
 
     Platform m_platform; // a set of references, cheap to keep
+    AlarmStore m_store;
     QPointer<QWidget> m_mainWindow;
-    AlarmState m_state;
-    std::unique_ptr<FileChooser> m_files;
+    std::unique_ptr<FileChooser> m_ownFiles;
+    FileChooser &m_files;
     AlarmMenu *m_menu;
+    AlarmRinger *m_ringer;
     SecondSpan m_span;
 
-    QPointer<Alarm> m_editor;
-    QPointer<AlarmTips> m_notice;
-    QPointer<ShutdownCountdown> m_countdown;
-
-    bool m_checking = false;
-    bool m_soundPlaying = false;
+    QPointer<AlarmEditor> m_editor;
+    std::optional<AlarmSlot> m_editedSlot; // the slot the editor shows; none for a new alarm
     bool m_closing = false;
-    std::optional<EditorRequest> m_pendingEditor;
 };

@@ -1,50 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/AlarmMenu.h"
 
-#include "alarm/AlarmState.h"
-#include "settings/Settings.h"
-
 #include <QAction>
 #include <QMenu>
 
-AlarmMenu::AlarmMenu(AlarmState &state, QMenu *alarmTimerMenu, QObject *parent)
-    : QObject(parent), m_state(state), m_menu(alarmTimerMenu)
+AlarmMenu::AlarmMenu(QMenu *alarmTimerMenu, QObject *parent)
+    : QObject(parent), m_menu(alarmTimerMenu)
 {}
 
-void AlarmMenu::RebuildAlarmMenu()
+void AlarmMenu::rebuild(const QList<AlarmSlot> &slotsInUse)
 {
-    // Highest entry first, down to the first. The entry may be the one whose choice is
-    // running now: take it off the menu at once, free it later.
-    for (qsizetype i = m_entries.size(); i > 0; --i) {
-        if (QAction *entry = m_entries.at(i - 1)) {
-            if (m_menu)
-                m_menu->removeAction(entry);
-            entry->deleteLater();
-        }
+    // The entry may be the one whose choice is running now: take it off the menu at once,
+    // free it later.
+    for (const QPointer<QAction> &entry : std::as_const(m_entries)) {
+        if (!entry)
+            continue;
+        if (m_menu)
+            m_menu->removeAction(entry);
+        entry->deleteLater();
     }
     m_entries.clear();
-    m_state.AlarmMenuCount = 0;
+    if (!m_menu)
+        return;
 
-    const QString file = SettingsPath();
-    for (AlarmSlot slot = FirstAlarmSlot; slot <= LastAlarmSlot; ++slot) {
-        if (!AlarmSlotInUse(file, slot))
-            continue;
-        ++m_state.AlarmMenuCount;
-        if (!m_menu)
-            continue;
-        const QString caption = QStringLiteral("Alarm %1").arg(m_state.AlarmMenuCount);
-        const QString section = AlarmSection(slot);
+    for (const AlarmSlot slot : slotsInUse) {
+        const int number = int(m_entries.size()) + 1;
+        const QString caption = tr("Alarm %1").arg(number);
         QAction *entry = m_menu->addAction(caption);
-        entry->setObjectName(QStringLiteral("AlarmList%1").arg(m_state.AlarmMenuCount));
-        entry->setData(section);
+        entry->setObjectName(QStringLiteral("alarmEntry%1").arg(number));
+        entry->setData(slot);
         connect(entry, &QAction::triggered, this,
-                [this, section, caption] { emit alarmChosen(section, caption); });
+                [this, slot, caption] { emit alarmChosen(slot, caption); });
         m_entries.append(entry);
     }
-}
-
-void AlarmMenu::DeleteAlarm(const QString &section)
-{
-    DeleteSection(SettingsPath(), section);
-    RebuildAlarmMenu();
 }

@@ -2,30 +2,36 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
-#include <optional>
+#include <functional>
 
 class QWidget;
 
-// Asks the user for a file to open.
+// Asks the user for a file to open, without blocking anything.
 class FileChooser
 {
 public:
+    enum class Kind
+    {
+        Sound,  // wave files first, then all files
+        Program // programs (executable files) first, then all files
+    };
+
     FileChooser() = default;
     FileChooser(const FileChooser &) = delete;
     FileChooser &operator=(const FileChooser &) = delete;
     virtual ~FileChooser() = default;
 
-    // Shows an open-file dialog with the given Qt name filters, the first one selected; the
-    // full path of the chosen file, none when the dialog is cancelled.
-    virtual std::optional<QString> chooseFileToOpen(QWidget *parent,
-                                                    const QStringList &filters) = 0;
+    // Opens a file dialog that belongs to parent (and goes with it) and returns at once.
+    // chosen gets the full path of the file the user picks; it is not called on a cancel.
+    virtual void chooseFile(QWidget *parent, Kind kind,
+                            std::function<void(const QString &path)> chosen) = 0;
 };
 
-// QFileDialog::getOpenFileName.
+// QFileDialog, non-modal.
 class QtFileChooser final : public FileChooser
 {
 public:
-    std::optional<QString> chooseFileToOpen(QWidget *parent, const QStringList &filters) override;
+    void chooseFile(QWidget *parent, Kind kind,
+                    std::function<void(const QString &path)> chosen) override;
 };

@@ -11,17 +11,17 @@ ShutdownCountdown::ShutdownCountdown(PowerControl &power, QWidget *parent,
                                      std::chrono::milliseconds interval)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowStaysOnTopHint),
       ui(std::make_unique<Ui::ShutdownCountdown>()), m_power(power)
 {
     ui->setupUi(this);
     setFixedSize(size());
     setAttribute(Qt::WA_DeleteOnClose);
-    ui->Icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    ui->warningIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     showSecondsLeft();
 
-    connect(ui->ShutDownNow, &QPushButton::clicked, this, &ShutdownCountdown::shutDownNow);
-    connect(ui->Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->shutDownNowButton, &QPushButton::clicked, this, &ShutdownCountdown::shutDownNow);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(&m_timer, &QTimer::timeout, this, &ShutdownCountdown::tick);
     // However the window ends, the countdown ends with it.
     connect(this, &QDialog::finished, this, [this] {
@@ -56,7 +56,7 @@ void ShutdownCountdown::shutDownNow()
 
 void ShutdownCountdown::showSecondsLeft()
 {
-    ui->Notice->setText(m_secondsLeft == 1
-                            ? tr("The computer will shut down in 1 second.")
-                            : tr("The computer will shut down in %1 seconds.").arg(m_secondsLeft));
+    ui->countdownLabel->setText(
+        m_secondsLeft == 1 ? tr("The computer will shut down in 1 second.")
+                           : tr("The computer will shut down in %1 seconds.").arg(m_secondsLeft));
 }

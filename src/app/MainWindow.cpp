@@ -9,9 +9,12 @@
 #include "app/WindowOrder.h"
 #include "platform/DataFolder.h"
 #include "platform/DateTimePanel.h"
+#include "platform/MessageBox.h"
 #include "platform/ShellOpener.h"
 #include "platform/SystemClock.h"
 #include "platform/TaskbarHint.h"
+#include "platform/WindowPlacement.h"
+#include "settings/SettingsFile.h"
 #include "timesync/TimeSync.h"
 #include "ui_MainWindow.h"
 #include "worldclock/SetClock.h"
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -33,14 +37,6 @@ namespace {
 
 // Fire a little after the second has begun, so the readings are of the new second.
 constexpr int TickMarginMsecs = 2;
-
-// Brings a window that is already open to the front.
-void bringToFront(QWidget *window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 // Shows the program's single copy of a window, making it when it is not open. The window
 // is destroyed when it closes, so the next opening starts afresh.
@@ -84,7 +80,7 @@ MainWindow::MainWindow(Platform &platform, SettingsFile &settings, QWidget *pare
     connect(qApp, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager &) { m_sessionEnding = true; });
 
-    m_alarms = new AlarmCenter(m_platform, this, ui->alarmTimerMenu, this);
+    m_alarms = new AlarmCenter(m_platform, m_settings, this, ui->alarmTimerMenu, nullptr, this);
     m_timeSync = new TimeSync(m_platform, this);
     connect(m_timeSync, &TimeSync::statusChanged, this, [this](const QString &text) {
         // The window is narrow; the whole text is in the tip when it is cut short.
@@ -95,6 +91,7 @@ MainWindow::MainWindow(Platform &platform, SettingsFile &settings, QWidget *pare
     connectCommands();
     connectDoubleClicks();
     startUp();
+    reportUnreadableSettings();
 }
 
 MainWindow::~MainWindow() = default;
@@ -119,7 +116,7 @@ void MainWindow::startUp()
         m_panels->FillClockPanel(n);
     m_zonePicker.emplace(m_clock, ui->zoneCombo, ui->zoneTimeLabel);
     m_zonePicker->BuildZonePicker();
-    m_alarms->RebuildAlarmMenu();
+    m_alarms->rebuildAlarmMenu(m_settings.read());
 
     // The time labels stand out in the highlight colour.
     for (QLabel *label :
@@ -131,6 +128,19 @@ void MainWindow::startUp()
     if (screen.isValid())
         move(screen.center() - rect().center());
     scheduleNextTick();
+}
+
+void MainWindow::reportUnreadableSettings()
+{
+    // Without this the user would only see the built-in clocks and no alarms, and take the
+    // settings for lost.
+    if (m_settings.read().status() != SettingsSnapshot::Status::Unreadable)
+        return;
+    m_platform.messages.warning(
+        this, QStringLiteral("Horavia"),
+        tr("The settings file %1 cannot be read. Until it can, Horavia shows its built-in "
+           "clocks, rings no alarm and changes nothing in it.")
+            .arg(QDir::toNativeSeparators(m_settings.path())));
 }
 
 void MainWindow::connectCommands()
@@ -208,12 +218,7 @@ void MainWindow::showCalendar()
 
 void MainWindow::newAlarm()
 {
-    m_alarms->NewAlarm();
-}
-
-void MainWindow::editAlarm(const QString &section, const QString &caption)
-{
-    m_alarms->EditAlarm(section, caption);
+    m_alarms->newAlarm();
 }
 
 void MainWindow::requestServerTime()
@@ -253,6 +258,8 @@ void MainWindow::scheduleNextTick()
 
 void MainWindow::tick()
 {
+    // One reading of the settings file serves the whole tick.
+    const SettingsSnapshot settings = m_settings.read();
     RefreshUtcOffset(m_clock, m_platform.clock);
     const QString localLine = FormatLocalLine(m_clock.readings.local);
     if (ui->localTimeLabel->text() != localLine)
@@ -260,7 +267,7 @@ void MainWindow::tick()
     for (int n = 1; n <= 4; ++n)
         m_panels->FillClockPanel(n);
     m_zonePicker->ShowZoneLine();
-    m_alarms->AlarmYesNo();
+    m_alarms->check(settings);
     m_timeTip.Tick(m_clock.readings.local);
     scheduleNextTick();
 }
@@ -290,7 +297,7 @@ void MainWindow::exitProgram()
 {
     m_exiting = true;
     m_tray->remove();
-    m_alarms->CloseWindows();
+    m_alarms->closeWindows();
     m_windowOrder->closeAllExcept(this);
     close();
     emit exitRequested();

@@ -51,7 +51,6 @@ public:
     void showSetUserClock();
     void showCalendar();
     void newAlarm();
-    void editAlarm(const QString &section, const QString &caption);
     void requestServerTime();
     void openDateTimePanel();
     void openHelpContents();
@@ -74,6 +73,7 @@ protected:
 
 private:
     void startUp();
+    void reportUnreadableSettings();
     void connectCommands();
     void connectDoubleClicks();
     void scheduleNextTick();

@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QString>
 
-// Plays sound files.
-class SoundPlayer
+// Plays sound files without holding anything up.
+class SoundPlayer : public QObject
 {
-public:
-    SoundPlayer() = default;
-    SoundPlayer(const SoundPlayer &) = delete;
-    SoundPlayer &operator=(const SoundPlayer &) = delete;
-    virtual ~SoundPlayer() = default;
+    Q_OBJECT
 
-    // Plays the file to its end while the windows keep handling events; a file that cannot be
-    // played plays the default sound instead. Returns when the sound ends or stop() is called.
-    virtual void playToEnd(const QString &file) = 0;
-    // Ends the sound that playToEnd() is playing, if any.
+public:
+    using QObject::QObject;
+    ~SoundPlayer() override = default;
+
+    // Starts playing the file and returns at once; a file that cannot be played plays the
+    // default sound instead. A sound still playing is ended first, without finished().
+    virtual void play(const QString &file) = 0;
+    // Ends the sound being played, if any; finished() follows.
     virtual void stop() = 0;
+
+signals:
+    // The sound started by play() has ended: played to its end, failed or stopped. Always
+    // emitted from the event loop, never from inside play() or stop().
+    void finished();
 };

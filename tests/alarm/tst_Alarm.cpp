@@ -1,627 +1,266 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/Alarm.h"
 
-#include "FakePlatform.h"
-#include "TestFiles.h"
-#include "alarm/AlarmMenu.h"
-#include "alarm/AlarmState.h"
-#include "alarm/FileChooser.h"
-#include "settings/Settings.h"
-
-#include <QCheckBox>
-#include <QDateTimeEdit>
-#include <QFile>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
-namespace {
-
-class FakeFileChooser final : public FileChooser
-{
-public:
-    std::optional<QString> chooseFileToOpen(QWidget *, const QStringList &filters) override
-    {
-        asked.append(filters);
-        return answer;
-    }
-    QList<QStringList> asked;
-    std::optional<QString> answer;
-};
-
-const QStringList DayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-
-} // namespace
-
-// The editor on its own, with the fake platform, a menu and a fake file dialog.
 class TestAlarm : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void formatIsFixed();
+    void parse_data();
+    void parse();
+    void timeOfDay_data();
+    void timeOfDay();
+    void formatReadsBackInEveryLocale_data();
+    void formatReadsBackInEveryLocale();
 
-    void layout();
-    void newAlarmStartsCleared();
-    void saveNewAlarm_data();
-    void saveNewAlarm();
-    void storedAlarmReopens_data();
-    void storedAlarmReopens();
-    void everyDayIgnoresClearedBoxes();
-    void editingKeepsTheStoredDate();
-    void savingAgainLeavesTheMenu();
-    void optionRules();
-    void switchingOptionsKeepsPaths();
-    void browse_data();
-    void browse();
-    void closeWritesNothing();
-    void deleteRemovesTheAlarm();
-    void allSlotsInUse();
-    void sectionWithoutAlarmOpensAsNew();
+    void messageRoundTrip_data();
+    void messageRoundTrip();
+    void messageDecode_data();
+    void messageDecode();
 
-private:
-    Alarm *openEditor();
-    template <typename T> T *control(const char *name) const
-    {
-        T *found = m_editor->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    QString dayBoxes() const;
-    void store(AlarmSlot slot, const AlarmRecord &record);
-
-    FakePlatform m_fakes;
-    Platform m_platform = m_fakes.platform();
-    FakeFileChooser m_files;
-    AlarmState m_state;
-    std::unique_ptr<QMenu> m_menuWidget;
-    std::unique_ptr<AlarmMenu> m_menu;
-    std::unique_ptr<Alarm> m_editor;
+    void dayMaskKinds_data();
+    void dayMaskKinds();
+    void weekdayPositions_data();
+    void weekdayPositions();
+    void masksOfSelectedDays();
 };
 
-void TestAlarm::init()
+namespace {
+
+QDateTime at(int y, int mo, int d, int h, int mi, int s)
 {
-    QFile::remove(SettingsPath());
-    m_fakes.clock.setLocal(2026, 1, 5, 7, 30, 15);
-    m_fakes.messages.shown.clear();
-    m_files.asked.clear();
-    m_files.answer.reset();
-    m_state = AlarmState();
-    m_menuWidget = std::make_unique<QMenu>();
-    m_menuWidget->addAction(QStringLiteral("New Alarm..."));
-    m_menuWidget->addSeparator();
-    m_menu = std::make_unique<AlarmMenu>(m_state, m_menuWidget.get());
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
 }
 
-void TestAlarm::cleanup()
+} // namespace
+
+void TestAlarm::formatIsFixed()
 {
-    m_editor.reset();
-    m_menu.reset();
-    m_menuWidget.reset();
+    const QString text = formatAlarmTime(at(2026, 3, 7, 6, 5, 4));
+    QCOMPARE(text, QStringLiteral("2026-03-07 06:05:04"));
+    QCOMPARE(text.right(8), QStringLiteral("06:05:04"));
 }
 
-Alarm *TestAlarm::openEditor()
+void TestAlarm::parse_data()
 {
-    m_editor = std::make_unique<Alarm>(m_state, *m_menu, m_platform, m_files);
-    m_editor->show();
-    return m_editor.get();
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDateTime>("expected"); // invalid: does not read
+
+    const QDateTime morning = at(2026, 1, 5, 7, 30, 0);
+    const QDateTime evening = at(2026, 1, 5, 19, 30, 15);
+    QTest::newRow("written form") << "en_GB"
+                                  << "2026-01-05 07:30:00" << morning;
+    QTest::newRow("written form, other locale") << "de_DE"
+                                                << "2026-01-05 19:30:15" << evening;
+    QTest::newRow("one-digit month, day, hour") << "en_GB"
+                                                << "2026-1-5 7:30:00" << morning;
+    QTest::newRow("surrounding blanks") << "en_GB"
+                                        << "  2026-01-05 07:30:00 " << morning;
+    QTest::newRow("en_US four-digit year, PM") << "en_US"
+                                               << "1/5/2026 7:30:15 PM" << evening;
+    QTest::newRow("en_US two-digit year, AM") << "en_US"
+                                              << "1/5/26 7:30:00 AM" << morning;
+    QTest::newRow("en_US without seconds") << "en_US"
+                                           << "1/5/2026 7:30 AM" << morning;
+    QTest::newRow("de_DE two-digit year") << "de_DE"
+                                          << "05.01.26 19:30:15" << evening;
+    QTest::newRow("de_DE four-digit year") << "de_DE"
+                                           << "05.01.2026 07:30:00" << morning;
+    QTest::newRow("en_GB short date") << "en_GB"
+                                      << "05/01/2026 19:30:15" << evening;
+    QTest::newRow("date alone is midnight") << "de_DE"
+                                            << "05.01.2026" << at(2026, 1, 5, 0, 0, 0);
+    QTest::newRow("other locale's date") << "de_DE"
+                                         << "1/5/2026 7:30:00 AM" << QDateTime();
+    QTest::newRow("garbage") << "en_GB"
+                             << "tomorrow at seven" << QDateTime();
+    QTest::newRow("empty") << "en_GB"
+                           << "" << QDateTime();
+    QTest::newRow("unknown") << "en_GB"
+                             << "unknown" << QDateTime();
+    QTest::newRow("impossible date") << "en_GB"
+                                     << "2026-02-30 07:30:00" << QDateTime();
+    QTest::newRow("impossible time") << "en_GB"
+                                     << "2026-01-05 25:30:00" << QDateTime();
 }
 
-QString TestAlarm::dayBoxes() const
+void TestAlarm::parse()
 {
-    QString boxes;
-    for (const QString &day : DayNames)
-        boxes += m_editor->findChild<QCheckBox *>(day)->isChecked() ? QLatin1Char('1')
-                                                                    : QLatin1Char('0');
-    return boxes;
-}
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QDateTime, expected);
 
-void TestAlarm::store(AlarmSlot slot, const AlarmRecord &record)
-{
-    WriteAlarmRecord(SettingsPath(), AlarmSection(slot), record);
-}
-
-void TestAlarm::layout()
-{
-    openEditor();
-    QCOMPARE(m_editor->windowTitle(), QStringLiteral(" Alarm"));
-    QCOMPARE(m_editor->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(m_editor->font().pointSize(), 9);
-    QCOMPARE(m_editor->minimumSize(), m_editor->maximumSize());
-
-    const QList<std::pair<const char *, const char *>> captions = {{"Frame1", "Set Time And Day"},
-                                                                   {"SelectDay", "Select Day"},
-                                                                   {"Frame4", "Event"},
-                                                                   {"Frame3", "More Event"},
-                                                                   {"Frame6", ""},
-                                                                   {"Frame5", ""}};
-    for (const auto &[name, title] : captions)
-        QCOMPARE(control<QGroupBox>(name)->title(), QString::fromUtf8(title));
-    const QList<std::pair<const char *, const char *>> texts = {
-        {"Today", "Today Only"},
-        {"EveryDay", "Every Day"},
-        {"SelectedDay", "Selected Days"},
-        {"AlarmSound", "Audible Alarm"},
-        {"SystemSound", "System Sound (Default)"},
-        {"WavFile", "Wav File"},
-        {"RunProgram", "Run Program "},
-        {"CloseComputer", "Close Computer"},
-        {"WavBrowse", "Browse"},
-        {"ExeBrowse", "Browse"},
-        {"OK", "OK"},
-        {"Delete", "Delete"},
-        {"Close", "Close"}};
-    for (const auto &[name, text] : texts)
-        QCOMPARE(control<QAbstractButton>(name)->text(), QString::fromUtf8(text));
-    QCOMPARE(control<QLabel>("Label1")->text(), QStringLiteral("Time"));
-    QCOMPARE(control<QLabel>("Label2")->text(), QStringLiteral("Message"));
-    QCOMPARE(control<QLabel>("ExeFile")->text(), QStringLiteral("Exe File"));
-    for (const QString &day : DayNames)
-        QCOMPARE(m_editor->findChild<QCheckBox *>(day)->text(), day);
-
-    // The picker shows date and time to the second.
-    const QDateTimeEdit *picker = control<QDateTimeEdit>("DTPicker1");
-    QVERIFY(picker->displayedSections() & QDateTimeEdit::YearSection);
-    QVERIFY(picker->displayedSections() & QDateTimeEdit::SecondSection);
-    QVERIFY(picker->displayFormat().contains(QStringLiteral("yyyy")));
-
-    // The two option groups work apart.
-    control<QRadioButton>("EveryDay")->click();
-    control<QCheckBox>("AlarmSound")->click();
-    control<QRadioButton>("WavFile")->click();
-    QVERIFY(control<QRadioButton>("EveryDay")->isChecked());
-    QVERIFY(control<QRadioButton>("WavFile")->isChecked());
-}
-
-void TestAlarm::newAlarmStartsCleared()
-{
-    openEditor();
-    QCOMPARE(control<QDateTimeEdit>("DTPicker1")->dateTime(),
-             QDateTime(QDate(2026, 1, 5), QTime(7, 30, 15), Qt::UTC));
-    QVERIFY(control<QRadioButton>("Today")->isChecked());
-    QVERIFY(!control<QGroupBox>("SelectDay")->isEnabled());
-    QCOMPARE(dayBoxes(), QStringLiteral("0000000"));
-    QVERIFY(control<QPlainTextEdit>("Message")->toPlainText().isEmpty());
-    QVERIFY(!control<QCheckBox>("AlarmSound")->isChecked());
-    QVERIFY(control<QRadioButton>("SystemSound")->isChecked());
-    for (const char *off : {"SystemSound", "WavFile", "WavPath", "WavBrowse", "ExeFile", "ExePath",
-                            "ExeBrowse", "Delete"})
-        QVERIFY2(!control<QWidget>(off)->isEnabled(), off);
-    QVERIFY(!control<QCheckBox>("RunProgram")->isChecked());
-    QVERIFY(!control<QCheckBox>("CloseComputer")->isChecked());
-    QVERIFY(control<QCheckBox>("RunProgram")->isEnabled());
-    QVERIFY(!m_state.EditingExisting);
-}
-
-void TestAlarm::saveNewAlarm_data()
-{
-    QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("wavPath");
-    QTest::addColumn<QString>("exePath");
-    QTest::addColumn<QStringList>("expected"); // ADays, AMessage, AWavFile, AExeFile, ACloseInfo
-
-    QTest::newRow("untouched") << QStringList{} << ""
-                               << ""
-                               << "" << QStringList{"100000000", "0", "0", "0", "0"};
-    QTest::newRow("Mon+Fri") << QStringList{"SelectedDay", "Mon", "Fri"} << ""
-                             << ""
-                             << "" << QStringList{"001000100", "0", "0", "0", "0"};
-    QTest::newRow("selected, no day") << QStringList{"SelectedDay"} << ""
-                                      << ""
-                                      << "" << QStringList{"000000000", "0", "0", "0", "0"};
-    QTest::newRow("selected, all seven")
-        << QStringList{"SelectedDay", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"} << ""
-        << ""
-        << "" << QStringList{"011111110", "0", "0", "0", "0"};
-    QTest::newRow("every day, two boxes cleared")
-        << QStringList{"EveryDay", "Sun", "Wed"} << ""
-        << ""
-        << "" << QStringList{"011111111", "0", "0", "0", "0"};
-    QTest::newRow("system sound") << QStringList{"AlarmSound"} << ""
-                                  << ""
-                                  << "" << QStringList{"100000000", "0", "1", "0", "0"};
-    QTest::newRow("wav file, empty path") << QStringList{"AlarmSound", "WavFile"} << ""
-                                          << ""
-                                          << "" << QStringList{"100000000", "0", "1", "0", "0"};
-    QTest::newRow("wav file") << QStringList{"AlarmSound", "WavFile"} << ""
-                              << "/home/u/bell.wav"
-                              << "" << QStringList{"100000000", "0", "1/home/u/bell.wav", "0", "0"};
-    QTest::newRow("wav path typed, system sound chosen")
-        << QStringList{"AlarmSound", "WavFile", "SystemSound"} << ""
-        << "/home/u/bell.wav"
-        << "" << QStringList{"100000000", "0", "1", "0", "0"};
-    QTest::newRow("sound ticked and cleared again")
-        << QStringList{"AlarmSound", "WavFile", "AlarmSound"} << ""
-        << "/home/u/bell.wav"
-        << "" << QStringList{"100000000", "0", "0", "0", "0"};
-    QTest::newRow("run program, empty path") << QStringList{"RunProgram"} << ""
-                                             << ""
-                                             << "" << QStringList{"100000000", "0", "0", "0", "0"};
-    QTest::newRow("run program") << QStringList{"RunProgram"} << ""
-                                 << ""
-                                 << "xdg-open '/home/u/My Notes.txt'"
-                                 << QStringList{"100000000", "0", "0",
-                                                "1xdg-open '/home/u/My Notes.txt'", "0"};
-    QTest::newRow("program path typed, box cleared")
-        << QStringList{"RunProgram", "RunProgram"} << ""
-        << ""
-        << "/usr/bin/true" << QStringList{"100000000", "0", "0", "0", "0"};
-    QTest::newRow("close computer") << QStringList{"CloseComputer"} << ""
-                                    << ""
-                                    << "" << QStringList{"100000000", "0", "0", "0", "1"};
-    QTest::newRow("message of two lines")
-        << QStringList{} << "Tea\nin the garden"
-        << ""
-        << "" << QStringList{"100000000", "Tea\\nin the garden", "0", "0", "0"};
-    QTest::newRow("message 0") << QStringList{} << "0"
-                               << ""
-                               << "" << QStringList{"100000000", "0", "0", "0", "0"};
-}
-
-void TestAlarm::saveNewAlarm()
-{
-    QFETCH(QStringList, clicks);
-    QFETCH(QString, message);
-    QFETCH(QString, wavPath);
-    QFETCH(QString, exePath);
-    QFETCH(QStringList, expected);
-
-    openEditor();
-    // Typed first: a disabled text box keeps what was typed before it was disabled.
-    control<QLineEdit>("WavPath")->setText(wavPath);
-    control<QLineEdit>("ExePath")->setText(exePath);
-    control<QPlainTextEdit>("Message")->setPlainText(message);
-    for (const QString &name : clicks)
-        m_editor->findChild<QAbstractButton *>(name)->click();
-    control<QPushButton>("OK")->click();
-
-    QVERIFY(m_editor->isHidden());
-    QCOMPARE(m_editor->result(), int(QDialog::Accepted));
-    const AlarmRecord stored = ReadAlarmRecord(SettingsPath(), QStringLiteral("Alarm1"));
-    QCOMPARE(stored.ATime, QStringLiteral("2026-01-05 07:30:15"));
-    QCOMPARE((QStringList{stored.ADays, stored.AMessage, stored.AWavFile, stored.AExeFile,
-                          stored.ACloseInfo}),
-             expected);
-    QCOMPARE(m_state.NewAlarmSlot, std::optional<AlarmSlot>(1));
-    QCOMPARE(m_state.EditedAlarm, stored);
-    // A new alarm gets its menu entry at once.
-    QCOMPARE(m_state.AlarmMenuCount, 1);
-    QCOMPARE(m_menuWidget->actions().size(), 3);
-}
-
-void TestAlarm::storedAlarmReopens_data()
-{
-    QTest::addColumn<QStringList>("stored"); // ADays, AMessage, AWavFile, AExeFile, ACloseInfo
-    // What the editor shows.
-    QTest::addColumn<QString>("option");     // Today, EveryDay or SelectedDay
-    QTest::addColumn<QString>("boxes");      // Sun..Sat
-    QTest::addColumn<QString>("shownText");  // the message box
-    QTest::addColumn<QString>("soundShown"); // "off", "system" or the wav path
-    QTest::addColumn<QString>("exeShown");   // "off" or the path
-    QTest::addColumn<bool>("closeShown");
-    // What OK stores without any change by the user.
-    QTest::addColumn<QStringList>("after");
-
-    const QStringList todayOnly{"100000000", "0", "0", "0", "0"};
-    QTest::newRow("today only") << todayOnly << "Today"
-                                << "0000000"
-                                << ""
-                                << "off"
-                                << "off" << false << todayOnly;
-    const QStringList everyDay{"011111111", "Tea", "1", "0", "1"};
-    QTest::newRow("every day") << everyDay << "EveryDay"
-                               << "1111111"
-                               << "Tea"
-                               << "system"
-                               << "off" << true << everyDay;
-    const QStringList monFri{"001000100", "a\\nb", "1/tmp/bell.wav", "1/usr/bin/true", "0"};
-    QTest::newRow("Mon+Fri") << monFri << "SelectedDay"
-                             << "0100010"
-                             << "a\nb"
-                             << "/tmp/bell.wav"
-                             << "/usr/bin/true" << false << monFri;
-    QTest::newRow("short wav path")
-        << QStringList{"011111111", "0", "1C:\\a", "0", "0"} << "EveryDay"
-        << "1111111"
-        << ""
-        << "system"
-        << "off" << false << QStringList{"011111111", "0", "1", "0", "0"};
-    const QStringList sixCharacters{"011111111", "0", "1a.wav", "0", "0"};
-    QTest::newRow("six-character wav value") << sixCharacters << "EveryDay"
-                                             << "1111111"
-                                             << ""
-                                             << "a.wav"
-                                             << "off" << false << sixCharacters;
-    QTest::newRow("a 2 in the mask")
-        << QStringList{"002100000", "0", "0", "0", "0"} << "SelectedDay"
-        << "0010000"
-        << ""
-        << "off"
-        << "off" << false << QStringList{"000100000", "0", "0", "0", "0"};
-    QTest::newRow("record lacking keys")
-        << QStringList{"100000000", "unknown", "unknown", "unknown", "unknown"} << "Today"
-        << "0000000"
-        << ""
-        << "off"
-        << "off" << false << todayOnly;
-}
-
-void TestAlarm::storedAlarmReopens()
-{
-    QFETCH(QStringList, stored);
-    QFETCH(QString, option);
-    QFETCH(QString, boxes);
-    QFETCH(QString, shownText);
-    QFETCH(QString, soundShown);
-    QFETCH(QString, exeShown);
-    QFETCH(bool, closeShown);
-    QFETCH(QStringList, after);
-
-    const AlarmRecord record{QStringLiteral("2025-12-24 18:00:05"),
-                             stored[0],
-                             stored[1],
-                             stored[2],
-                             stored[3],
-                             stored[4]};
-    store(7, record);
-    m_state.EditingExisting = true;
-    m_state.CurrentAlarmSection = QStringLiteral("Alarm7");
-    openEditor();
-
-    QCOMPARE(m_state.EditedAlarm, record);
-    QCOMPARE(control<QDateTimeEdit>("DTPicker1")->dateTime(),
-             QDateTime(QDate(2025, 12, 24), QTime(18, 0, 5), Qt::UTC));
-    QVERIFY(m_editor->findChild<QRadioButton *>(option)->isChecked());
-    QCOMPARE(dayBoxes(), boxes);
-    QCOMPARE(control<QGroupBox>("SelectDay")->isEnabled(), option != QStringLiteral("Today"));
-    QCOMPARE(control<QPlainTextEdit>("Message")->toPlainText(), shownText);
-
-    const bool audible = soundShown != QStringLiteral("off");
-    const bool wavFile = audible && soundShown != QStringLiteral("system");
-    QCOMPARE(control<QCheckBox>("AlarmSound")->isChecked(), audible);
-    QCOMPARE(control<QRadioButton>("SystemSound")->isEnabled(), audible);
-    QCOMPARE(control<QRadioButton>("WavFile")->isChecked(), wavFile);
-    QCOMPARE(control<QLineEdit>("WavPath")->isEnabled(), wavFile);
-    QCOMPARE(control<QPushButton>("WavBrowse")->isEnabled(), wavFile);
-    QCOMPARE(control<QLineEdit>("WavPath")->text(), wavFile ? soundShown : QString());
-
-    const bool runs = exeShown != QStringLiteral("off");
-    QCOMPARE(control<QCheckBox>("RunProgram")->isChecked(), runs);
-    QCOMPARE(control<QLineEdit>("ExePath")->isEnabled(), runs);
-    QCOMPARE(control<QLineEdit>("ExePath")->text(), runs ? exeShown : QString());
-    QCOMPARE(control<QCheckBox>("CloseComputer")->isChecked(), closeShown);
-    QVERIFY(control<QPushButton>("Delete")->isEnabled());
-
-    control<QPushButton>("OK")->click();
-    const AlarmRecord saved = ReadAlarmRecord(SettingsPath(), QStringLiteral("Alarm7"));
-    QCOMPARE(saved.ATime, record.ATime);
-    QCOMPARE((QStringList{saved.ADays, saved.AMessage, saved.AWavFile, saved.AExeFile,
-                          saved.ACloseInfo}),
-             after);
-    // Storing a stored alarm again leaves it in its slot.
-    QVERIFY(!AlarmSlotInUse(SettingsPath(), 1));
-}
-
-void TestAlarm::everyDayIgnoresClearedBoxes()
-{
-    store(2, {QStringLiteral("2026-01-05 06:00:00"), EveryDayMask, "0", "0", "0", "0"});
-    m_state.EditingExisting = true;
-    m_state.CurrentAlarmSection = QStringLiteral("Alarm2");
-    openEditor();
-    QCOMPARE(dayBoxes(), QStringLiteral("1111111"));
-    for (const char *day : {"Sun", "Tue", "Sat"}) {
-        QVERIFY(control<QCheckBox>(day)->isEnabled());
-        control<QCheckBox>(day)->click();
+    const std::optional<QDateTime> parsed = parseAlarmTime(text, QLocale(locale));
+    QCOMPARE(parsed.has_value(), expected.isValid());
+    if (parsed) {
+        QCOMPARE(*parsed, expected);
+        QCOMPARE(parsed->timeSpec(), Qt::UTC);
     }
-    QCOMPARE(dayBoxes(), QStringLiteral("0101110"));
-    control<QPushButton>("OK")->click();
-    QCOMPARE(ReadSetting(SettingsPath(), QStringLiteral("Alarm2"), QStringLiteral("ADays")),
-             EveryDayMask);
 }
 
-void TestAlarm::editingKeepsTheStoredDate()
+void TestAlarm::timeOfDay_data()
 {
-    // An old value in the locale's format is stored back in the fixed one.
-    store(4, {QStringLiteral("24/12/2025 18:00:05"), TodayOnlyMask, "0", "0", "0", "0"});
-    m_state.EditingExisting = true;
-    m_state.CurrentAlarmSection = QStringLiteral("Alarm4");
-    openEditor();
-    QDateTimeEdit *picker = control<QDateTimeEdit>("DTPicker1");
-    QCOMPARE(picker->date(), QDate(2025, 12, 24));
-    picker->setTime(QTime(18, 30, 0));
-    control<QPushButton>("OK")->click();
-    QCOMPARE(ReadSetting(SettingsPath(), QStringLiteral("Alarm4"), QStringLiteral("ATime")),
-             QStringLiteral("2025-12-24 18:30:00"));
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QTime>("expected");
+
+    QTest::newRow("whole value") << "2026-01-05 07:30:09" << QTime(7, 30, 9);
+    QTest::newRow("old en_US value") << "1/5/2026 7:30:09 PM" << QTime(19, 30, 9);
+    QTest::newRow("broken date, good last eight") << "xx-yy-zz 07:30:09" << QTime(7, 30, 9);
+    QTest::newRow("nothing readable") << "never" << QTime();
 }
 
-void TestAlarm::savingAgainLeavesTheMenu()
+void TestAlarm::timeOfDay()
 {
-    store(3, {QStringLiteral("2026-01-05 06:00:00"), EveryDayMask, "0", "0", "0", "0"});
-    m_menu->RebuildAlarmMenu();
-    const QList<QAction *> before = m_menuWidget->actions();
-    m_state.EditingExisting = true;
-    m_state.CurrentAlarmSection = QStringLiteral("Alarm3");
-    openEditor();
-    control<QPushButton>("OK")->click();
-    QCOMPARE(m_menuWidget->actions(), before);
+    QFETCH(QString, text);
+    QFETCH(QTime, expected);
+
+    const std::optional<QTime> parsed = parseAlarmTimeOfDay(text, QLocale(QStringLiteral("en_US")));
+    QCOMPARE(parsed.has_value(), expected.isValid());
+    if (parsed)
+        QCOMPARE(*parsed, expected);
 }
 
-void TestAlarm::optionRules()
+void TestAlarm::formatReadsBackInEveryLocale_data()
 {
-    openEditor();
-    auto *selectDay = control<QGroupBox>("SelectDay");
-
-    control<QRadioButton>("EveryDay")->click();
-    QVERIFY(selectDay->isEnabled());
-    QCOMPARE(dayBoxes(), QStringLiteral("1111111"));
-    control<QRadioButton>("SelectedDay")->click();
-    QCOMPARE(dayBoxes(), QStringLiteral("0000000"));
-    QVERIFY(control<QCheckBox>("Wed")->isEnabled());
-    control<QCheckBox>("Wed")->click();
-    control<QRadioButton>("Today")->click();
-    QCOMPARE(dayBoxes(), QStringLiteral("0000000"));
-    QVERIFY(!selectDay->isEnabled());
-    QVERIFY(!control<QCheckBox>("Wed")->isEnabled());
-
-    auto *sound = control<QCheckBox>("AlarmSound");
-    sound->click();
-    QVERIFY(control<QRadioButton>("SystemSound")->isEnabled());
-    QVERIFY(control<QRadioButton>("WavFile")->isEnabled());
-    QVERIFY(!control<QLineEdit>("WavPath")->isEnabled());
-    control<QRadioButton>("WavFile")->click();
-    QVERIFY(control<QLineEdit>("WavPath")->isEnabled());
-    QVERIFY(control<QPushButton>("WavBrowse")->isEnabled());
-    sound->click();
-    QVERIFY(control<QRadioButton>("SystemSound")->isChecked());
-    for (const char *off : {"SystemSound", "WavFile", "WavPath", "WavBrowse"})
-        QVERIFY2(!control<QWidget>(off)->isEnabled(), off);
-    sound->click();
-    QVERIFY(control<QRadioButton>("SystemSound")->isChecked());
-    QVERIFY(!control<QLineEdit>("WavPath")->isEnabled());
-
-    control<QCheckBox>("RunProgram")->click();
-    for (const char *on : {"ExeFile", "ExePath", "ExeBrowse"})
-        QVERIFY2(control<QWidget>(on)->isEnabled(), on);
-    control<QCheckBox>("RunProgram")->click();
-    for (const char *off : {"ExeFile", "ExePath", "ExeBrowse"})
-        QVERIFY2(!control<QWidget>(off)->isEnabled(), off);
+    QTest::addColumn<QString>("locale");
+    for (const char *name :
+         {"en_GB", "en_US", "de_DE", "fr_FR", "zh_CN", "ja_JP", "ko_KR", "ar_EG"})
+        QTest::newRow(name) << QString::fromLatin1(name);
 }
 
-void TestAlarm::switchingOptionsKeepsPaths()
+void TestAlarm::formatReadsBackInEveryLocale()
 {
-    openEditor();
-    control<QCheckBox>("AlarmSound")->click();
-    control<QRadioButton>("WavFile")->click();
-    control<QLineEdit>("WavPath")->setText(QStringLiteral("/tmp/a.wav"));
-    control<QRadioButton>("SystemSound")->click();
-    control<QCheckBox>("AlarmSound")->click();
-    control<QCheckBox>("RunProgram")->click();
-    control<QLineEdit>("ExePath")->setText(QStringLiteral("/usr/bin/true"));
-    control<QCheckBox>("RunProgram")->click();
-    QCOMPARE(control<QLineEdit>("WavPath")->text(), QStringLiteral("/tmp/a.wav"));
-    QCOMPARE(control<QLineEdit>("ExePath")->text(), QStringLiteral("/usr/bin/true"));
+    QFETCH(QString, locale);
+    const QDateTime moment = at(2031, 12, 31, 23, 59, 58);
+    const QString text = formatAlarmTime(moment);
+    QCOMPARE(parseAlarmTime(text, QLocale(locale)), std::optional<QDateTime>(moment));
+    QCOMPARE(parseAlarmTimeOfDay(text.right(8), QLocale(locale)),
+             std::optional<QTime>(moment.time()));
 }
 
-void TestAlarm::browse_data()
+void TestAlarm::messageRoundTrip_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("readBack");
 
-    QTest::newRow("wave") << "WavBrowse"
-                          << "WavPath" << QStringList{"Wav File (*.wav)", "All files (*)"};
-    QTest::newRow("program") << "ExeBrowse"
-                             << "ExePath" << QStringList{"Exe File (*.exe)", "All files (*)"};
+    const auto add = [](const char *name, const char *message, const char *stored,
+                        const char *readBack = nullptr) {
+        QTest::newRow(name) << QString::fromUtf8(message) << QString::fromUtf8(stored)
+                            << QString::fromUtf8(readBack ? readBack : message);
+    };
+    add("plain", "Tea is ready", "Tea is ready");
+    add("two lines", "Call Ann\nabout Friday", "Call Ann\\nabout Friday");
+    add("empty line kept", "a\n\nb", "a\\n\\nb");
+    add("backslash", "C:\\new\\tea", "C:\\\\new\\\\tea");
+    add("backslash then n", "\\n is a line break", "\\\\n is a line break");
+    add("trailing backslash", "ends with \\", "ends with \\\\");
+    add("non-Latin", "开会\n准备", "开会\\n准备");
+    add("no message", "", "0");
+    // Every line end is kept as one line break, whatever the text box handed over.
+    add("CR LF", "a\r\nb", "a\\nb", "a\nb");
+    add("CR alone", "a\rb", "a\\nb", "a\nb");
+    add("blank CR LF lines", "a\r\n\r\nb", "a\\n\\nb", "a\n\nb");
 }
 
-void TestAlarm::browse()
+void TestAlarm::messageRoundTrip()
 {
-    QFETCH(QString, button);
-    QFETCH(QString, box);
-    QFETCH(QStringList, filters);
+    QFETCH(QString, message);
+    QFETCH(QString, stored);
+    QFETCH(QString, readBack);
 
-    openEditor();
-    control<QCheckBox>("AlarmSound")->click();
-    control<QRadioButton>("WavFile")->click();
-    control<QCheckBox>("RunProgram")->click();
-    auto *path = m_editor->findChild<QLineEdit *>(box);
-    path->setText(QStringLiteral("/before"));
-
-    m_files.answer = QStringLiteral("/home/u/Sounds/gong.wav");
-    m_editor->findChild<QPushButton *>(button)->click();
-    QCOMPARE(m_files.asked, QList<QStringList>{filters});
-    QCOMPARE(path->text(), QStringLiteral("/home/u/Sounds/gong.wav"));
-
-    // A cancelled dialog leaves the box as it was.
-    m_files.answer.reset();
-    m_editor->findChild<QPushButton *>(button)->click();
-    QCOMPARE(m_files.asked.size(), 2);
-    QCOMPARE(path->text(), QStringLiteral("/home/u/Sounds/gong.wav"));
+    QCOMPARE(encodeAlarmMessage(message), stored);
+    QVERIFY(!stored.contains(QLatin1Char('\n')));
+    QVERIFY(!stored.contains(QLatin1Char('\r')));
+    QCOMPARE(decodeAlarmMessage(stored), readBack);
 }
 
-void TestAlarm::closeWritesNothing()
+void TestAlarm::messageDecode_data()
 {
-    store(6, {QStringLiteral("2026-01-05 06:00:00"), EveryDayMask, "Tea", "1", "0", "0"});
-    const QByteArray before = readWholeFile(SettingsPath());
-    m_state.EditingExisting = true;
-    m_state.CurrentAlarmSection = QStringLiteral("Alarm6");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("message");
 
-    openEditor();
-    control<QRadioButton>("Today")->click();
-    control<QPushButton>("Close")->click();
-    QVERIFY(m_editor->isHidden());
-
-    openEditor();
-    control<QRadioButton>("Today")->click();
-    m_editor->close();
-    QVERIFY(m_editor->isHidden());
-
-    openEditor();
-    control<QRadioButton>("Today")->click();
-    QTest::keyClick(m_editor.get(), Qt::Key_Escape);
-    QVERIFY(m_editor->isHidden());
-
-    QCOMPARE(readWholeFile(SettingsPath()), before);
+    QTest::newRow("zero is no message") << "0"
+                                        << "";
+    QTest::newRow("zeros are a message") << "00"
+                                         << "00";
+    QTest::newRow("old path keeps its backslashes") << "see C:\\temp\\x.txt"
+                                                    << "see C:\\temp\\x.txt";
+    QTest::newRow("lone trailing backslash") << "a\\"
+                                             << "a\\";
+    QTest::newRow("escaped line break") << "a\\nb"
+                                        << "a\nb";
 }
 
-void TestAlarm::deleteRemovesTheAlarm()
+void TestAlarm::messageDecode()
 {
-    store(2, {QStringLiteral("2026-01-05 06:00:00"), EveryDayMask, "0", "0", "0", "0"});
-    store(5, {QStringLiteral("2026-01-05 06:00:00"), EveryDayMask, "0", "0", "0", "0"});
-    m_menu->RebuildAlarmMenu();
-    QCOMPARE(m_state.AlarmMenuCount, 2);
-
-    m_state.EditingExisting = true;
-    m_state.CurrentAlarmSection = QStringLiteral("Alarm2");
-    openEditor();
-    control<QPushButton>("Delete")->click();
-    QVERIFY(m_editor->isHidden());
-    QVERIFY(!readWholeFile(SettingsPath()).contains("[Alarm2]"));
-    QCOMPARE(m_state.AlarmMenuCount, 1);
-    QCOMPARE(m_menuWidget->actions().last()->data().toString(), QStringLiteral("Alarm5"));
+    QFETCH(QString, stored);
+    QFETCH(QString, message);
+    QCOMPARE(decodeAlarmMessage(stored), message);
 }
 
-void TestAlarm::allSlotsInUse()
+void TestAlarm::dayMaskKinds_data()
 {
-    for (AlarmSlot slot = 1; slot <= 20; ++slot)
-        store(slot, {QStringLiteral("2026-01-05 06:00:00"), EveryDayMask, "0", "0", "0", "0"});
-    const QByteArray before = readWholeFile(SettingsPath());
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<int>("kind");
 
-    openEditor();
-    control<QPushButton>("OK")->click();
-    QVERIFY(m_editor->isVisible());
-    QCOMPARE(m_fakes.messages.shown.size(), size_t(1));
-    QCOMPARE(m_fakes.messages.shown.front().text,
-             QStringLiteral("All 20 alarm slots are in use. Delete an alarm first."));
-    QCOMPARE(readWholeFile(SettingsPath()), before);
-    QVERIFY(!m_state.NewAlarmSlot);
+    QTest::newRow("today only") << "100000000" << int(AlarmKind::TodayOnly);
+    QTest::newRow("every day") << "011111111" << int(AlarmKind::EveryDay);
+    QTest::newRow("every day, last zero") << "011111110" << int(AlarmKind::SelectedDays);
+    QTest::newRow("Mon and Fri") << "001000100" << int(AlarmKind::SelectedDays);
+    QTest::newRow("no day") << "000000000" << int(AlarmKind::SelectedDays);
+    QTest::newRow("today with a day") << "110000000" << int(AlarmKind::SelectedDays);
+    QTest::newRow("short") << "1" << int(AlarmKind::SelectedDays);
 }
 
-void TestAlarm::sectionWithoutAlarmOpensAsNew()
+void TestAlarm::dayMaskKinds()
 {
-    // Alarm4 holds keys but no ADays: no alarm.
-    WriteSetting(SettingsPath(), QStringLiteral("Alarm4"), QStringLiteral("AMessage"),
-                 QStringLiteral("left over"));
-    m_state.EditingExisting = true;
-    m_state.CurrentAlarmSection = QStringLiteral("Alarm4");
-    openEditor();
-    QVERIFY(!m_state.EditingExisting);
-    QVERIFY(!control<QPushButton>("Delete")->isEnabled());
-    QVERIFY(control<QPlainTextEdit>("Message")->toPlainText().isEmpty());
-    control<QRadioButton>("EveryDay")->click();
-    control<QPushButton>("OK")->click();
-    // Saved as a new alarm in the lowest free slot, which Alarm4's leftovers do not block.
-    QCOMPARE(ReadSetting(SettingsPath(), QStringLiteral("Alarm1"), QStringLiteral("ADays")),
-             EveryDayMask);
+    QFETCH(QString, mask);
+    QFETCH(int, kind);
+    QCOMPARE(int(kindOfDayMask(mask)), kind);
 }
 
-QTEST_MAIN(TestAlarm)
+void TestAlarm::weekdayPositions_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("position"); // counted from 1
+
+    // 2026-01-04 is a Sunday.
+    const char *names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                           "Thursday", "Friday", "Saturday"};
+    for (int day = 0; day < 7; ++day)
+        QTest::newRow(names[day]) << QDate(2026, 1, 4).addDays(day) << day + 2;
+}
+
+void TestAlarm::weekdayPositions()
+{
+    QFETCH(QDate, date);
+    QFETCH(int, position);
+
+    for (int tested = 1; tested <= 9; ++tested) {
+        QString mask(9, QLatin1Char('0'));
+        mask[tested - 1] = QLatin1Char('1');
+        QCOMPARE(dayMaskHasDay(mask, date), tested == position);
+        // Anything but "1" at the tested position does not ring.
+        mask[tested - 1] = QLatin1Char('2');
+        QVERIFY(!dayMaskHasDay(mask, date));
+    }
+    QVERIFY(!dayMaskHasDay(QStringLiteral("0"), date));
+}
+
+void TestAlarm::masksOfSelectedDays()
+{
+    QCOMPARE(selectedDaysMask({false, true, false, false, false, true, false}),
+             QStringLiteral("001000100"));
+    QCOMPARE(selectedDaysMask({}), QStringLiteral("000000000"));
+    // All seven days is still a selected-days mask; it rings on every day all the same.
+    QCOMPARE(selectedDaysMask({true, true, true, true, true, true, true}),
+             QStringLiteral("011111110"));
+}
+
+QTEST_GUILESS_MAIN(TestAlarm)
 #include "tst_Alarm.moc"

@@ -3,25 +3,68 @@
 
 #include "FakePlatform.h"
 #include "TestFiles.h"
-#include "alarm/Alarm.h"
-#include "alarm/AlarmTips.h"
+#include "alarm/AlarmEditor.h"
+#include "alarm/AlarmNotice.h"
+#include "alarm/AlarmRinger.h"
+#include "alarm/AlarmStore.h"
+#include "alarm/FileChooser.h"
 #include "alarm/ShutdownCountdown.h"
 #include "platform/DataFolder.h"
-#include "settings/Settings.h"
+#include "settings/SettingsFile.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
+#include <csignal>
 
-// The alarm subsystem as the main window drives it: the menu, the once-a-second check
-// with its notice, sound, program and countdown, and the editor's openers.
+#include <sys/resource.h>
+
+namespace {
+
+class NoFileChooser final : public FileChooser
+{
+public:
+    void chooseFile(QWidget *, Kind, std::function<void(const QString &)>) override {}
+};
+
+// While it lives, no file this process writes can grow past one byte: the disk is full.
+class DiskFull
+{
+public:
+    DiskFull()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{1, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~DiskFull()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    DiskFull(const DiskFull &) = delete;
+    DiskFull &operator=(const DiskFull &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+const QString EveryDay = EveryDayMask;
+const QString TodayOnly = TodayOnlyMask;
+
+} // namespace
+
+// The alarms as the main window drives them: the menu, the editor and what it stores, the
+// once-a-second check, and the ringing of due alarms with notice, sound, program and
+// countdown. The fake sound plays until the test finishes it.
 class TestAlarmCenter : public QObject
 {
     Q_OBJECT
@@ -34,15 +77,20 @@ private slots:
     void newAlarmTakesTheLowestFreeSlot();
     void editorCaptions();
     void editorOpensOnce();
+    void editorOnDeletedAlarmOpensNew();
+    void allSlotsInUse();
+    void failedSaveKeepsTheEditorOpen();
+    void failedDeleteKeepsTheAlarm();
+    void alarmDeletedWhileEditedIsStoredAgain();
 
-    void nothingStored();
+    void nothingDue();
     void twoAlarmsInOneSecond();
-    void noticeIsShownBeforeTheSound();
-    void missingCloseInfoStartsTheCountdown();
+    void noticeShowsWhileTheSoundPlays();
+    void missingActionKeysDoNothing();
     void oneCountdownAtATime();
-    void badRecordDoesNotSilenceOthers();
+    void badAlarmDoesNotSilenceOthers();
     void failingProgramSkipsOnlyItself();
-    void secondsHiddenBySoundRingLate();
+    void alarmsDueDuringASoundRingAfterIt();
     void suspendedGapIsNotMadeUp();
     void clockSetBackDoesNotRingTwice();
 
@@ -50,74 +98,86 @@ private slots:
     void noticeDelete();
     void noticeDeleteOfDeletedAlarm();
     void noticeModify();
-    void modifyOfDeletedAlarmOpensNew();
     void answerDuringSound_data();
     void answerDuringSound();
-    void editorRequestedDuringSoundWaitsForTheCheck();
+    void editorOpensDuringASound();
     void closeWindowsDuringSound();
-    void alarmRemovedDuringSoundDoesNotRing();
+    void alarmRemovedWhileWaitingDoesNotRing();
 
 private:
     void store(AlarmSlot slot, const QString &days, const QString &time,
                const QString &message = QStringLiteral("0"),
-               const QString &wav = QStringLiteral("0"), const QString &exe = QStringLiteral("0"),
-               const QString &close = QStringLiteral("0"));
+               const QString &sound = QStringLiteral("0"),
+               const QString &program = QStringLiteral("0"),
+               const QString &shutdown = QStringLiteral("0"));
+    bool inUse(AlarmSlot slot) const;
     // Sets the local clock and runs the check, as one tick does.
     void tickAt(int hour, int minute, int second, int day = 1);
     QStringList menuEntries() const;
-    template <typename T> static QList<T *> openWindows();
-    AlarmTips *notice() const;
-    ShutdownCountdown *countdown() const;
-    // Runs action on the alarm editor as soon as one is open.
-    void whenEditorOpens(std::function<void(QDialog *)> action);
-    // Waits until no alarm editor is open any more.
-    static void waitForEditorClosed();
+    AlarmNotice *notice() const { return m_center->ringer()->notice(); }
+    ShutdownCountdown *countdown() const { return m_center->ringer()->countdown(); }
+    AlarmEditor *editor() const { return m_center->editor(); }
+    QString shownMessage() const;
     static void click(QWidget *window, const char *button);
 
+    QTemporaryDir m_folder;
+    std::unique_ptr<SettingsFile> m_settings;
     std::unique_ptr<FakePlatform> m_fakes;
+    NoFileChooser m_files;
     std::unique_ptr<QWidget> m_mainWindow;
     QMenu *m_alarmTimer = nullptr;
     std::unique_ptr<AlarmCenter> m_center;
-    std::unique_ptr<QObject> m_polls; // whenEditorOpens' timers, gone with each test
 };
 
 void TestAlarmCenter::init()
 {
-    QFile::remove(SettingsPath());
-    m_polls = std::make_unique<QObject>();
+    QVERIFY(m_folder.isValid());
+    m_settings = std::make_unique<SettingsFile>(m_folder.filePath(QStringLiteral("Horavia.ini")));
+    QFile::remove(m_settings->path());
     m_fakes = std::make_unique<FakePlatform>();
     m_fakes->clock.setLocal(2026, 1, 1, 11, 59, 59);
     m_mainWindow = std::make_unique<QWidget>();
     m_alarmTimer = new QMenu(QStringLiteral("Alarm Timer"), m_mainWindow.get());
     m_alarmTimer->addAction(QStringLiteral("New Alarm..."));
     m_alarmTimer->addSeparator();
-    m_center = std::make_unique<AlarmCenter>(m_fakes->platform(), m_mainWindow.get(), m_alarmTimer);
-    m_center->RebuildAlarmMenu();
+    m_center = std::make_unique<AlarmCenter>(m_fakes->platform(), *m_settings, m_mainWindow.get(),
+                                             m_alarmTimer, &m_files);
+    m_center->rebuildAlarmMenu(m_settings->read());
     // The check has seen the second before each test's first tick.
-    m_center->AlarmYesNo();
+    m_center->check(m_settings->read());
 }
 
 void TestAlarmCenter::cleanup()
 {
-    m_polls.reset();
     m_center.reset();
     m_mainWindow.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(openWindows<QDialog>().isEmpty());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
     m_fakes.reset();
 }
 
 void TestAlarmCenter::store(AlarmSlot slot, const QString &days, const QString &time,
-                            const QString &message, const QString &wav, const QString &exe,
-                            const QString &close)
+                            const QString &message, const QString &sound, const QString &program,
+                            const QString &shutdown)
 {
-    WriteAlarmRecord(SettingsPath(), AlarmSection(slot), {time, days, message, wav, exe, close});
+    QVERIFY(m_settings->write(AlarmStore::section(slot), {{"ATime", time},
+                                                          {"ADays", days},
+                                                          {"AMessage", message},
+                                                          {"AWavFile", sound},
+                                                          {"AExeFile", program},
+                                                          {"ACloseInfo", shutdown}}));
+}
+
+bool TestAlarmCenter::inUse(AlarmSlot slot) const
+{
+    return AlarmStore::slotsInUse(m_settings->read()).contains(slot);
 }
 
 void TestAlarmCenter::tickAt(int hour, int minute, int second, int day)
 {
     m_fakes->clock.setLocal(2026, 1, day, hour, minute, second);
-    m_center->AlarmYesNo();
+    m_center->check(m_settings->read());
 }
 
 QStringList TestAlarmCenter::menuEntries() const
@@ -129,49 +189,15 @@ QStringList TestAlarmCenter::menuEntries() const
     return entries;
 }
 
-template <typename T> QList<T *> TestAlarmCenter::openWindows()
+QString TestAlarmCenter::shownMessage() const
 {
-    QList<T *> windows;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<T *>(widget); window && window->isVisible())
-            windows << window;
-    }
-    return windows;
-}
-
-AlarmTips *TestAlarmCenter::notice() const
-{
-    const QList<AlarmTips *> notices = openWindows<AlarmTips>();
-    return notices.size() == 1 ? notices.front() : nullptr;
-}
-
-ShutdownCountdown *TestAlarmCenter::countdown() const
-{
-    const QList<ShutdownCountdown *> countdowns = openWindows<ShutdownCountdown>();
-    return countdowns.size() == 1 ? countdowns.front() : nullptr;
-}
-
-void TestAlarmCenter::whenEditorOpens(std::function<void(QDialog *)> action)
-{
-    auto *poll = new QTimer(m_polls.get());
-    connect(poll, &QTimer::timeout, this, [poll, action] {
-        const QList<Alarm *> editors = openWindows<Alarm>();
-        if (editors.isEmpty())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(editors.constFirst());
-    });
-    poll->start(5);
-}
-
-void TestAlarmCenter::waitForEditorClosed()
-{
-    QTRY_VERIFY(openWindows<Alarm>().isEmpty());
+    return notice() ? notice()->findChild<QPlainTextEdit *>("messageText")->toPlainText()
+                    : QStringLiteral("<no notice>");
 }
 
 void TestAlarmCenter::click(QWidget *window, const char *button)
 {
+    QVERIFY(window);
     auto *found = window->findChild<QAbstractButton *>(QString::fromLatin1(button));
     QVERIFY2(found, button);
     found->click();
@@ -180,235 +206,348 @@ void TestAlarmCenter::click(QWidget *window, const char *button)
 void TestAlarmCenter::menuNumbering()
 {
     QCOMPARE(menuEntries(), QStringList());
-    store(9, EveryDayMask, "2026-01-01 07:00:00");
-    store(2, EveryDayMask, "2026-01-01 07:00:00");
-    store(5, EveryDayMask, "2026-01-01 07:00:00");
-    WriteSetting(SettingsPath(), "Alarm3", "ATime", "2026-01-01 07:00:00"); // no ADays
-    store(21, EveryDayMask, "2026-01-01 07:00:00");
+    store(9, EveryDay, "2026-01-01 07:00:00");
+    store(2, EveryDay, "2026-01-01 07:00:00");
+    store(5, EveryDay, "2026-01-01 07:00:00");
+    QVERIFY(m_settings->write(u"Alarm3", {{"ATime", "2026-01-01 07:00:00"}})); // no ADays
+    store(21, EveryDay, "2026-01-01 07:00:00");
 
-    m_center->RebuildAlarmMenu();
-    QCOMPARE(menuEntries(), (QStringList{"Alarm 1=Alarm2", "Alarm 2=Alarm5", "Alarm 3=Alarm9"}));
-    QCOMPARE(m_center->state().AlarmMenuCount, 3);
+    m_center->rebuildAlarmMenu(m_settings->read());
+    QCOMPARE(menuEntries(), (QStringList{"Alarm 1=2", "Alarm 2=5", "Alarm 3=9"}));
     QCOMPARE(m_alarmTimer->actions().at(0)->text(), QStringLiteral("New Alarm..."));
     QVERIFY(m_alarmTimer->actions().at(1)->isSeparator());
 
-    m_center->DeleteAlarm("Alarm5");
-    QCOMPARE(menuEntries(), (QStringList{"Alarm 1=Alarm2", "Alarm 2=Alarm9"}));
+    QVERIFY(m_settings->removeSection(u"Alarm5"));
+    m_center->rebuildAlarmMenu(m_settings->read());
+    QCOMPARE(menuEntries(), (QStringList{"Alarm 1=2", "Alarm 2=9"}));
 
-    m_center->DeleteAlarm("Alarm2");
-    m_center->DeleteAlarm("Alarm9");
+    QVERIFY(m_settings->removeSection(u"Alarm2"));
+    QVERIFY(m_settings->removeSection(u"Alarm9"));
+    m_center->rebuildAlarmMenu(m_settings->read());
     QCOMPARE(menuEntries(), QStringList());
-    QCOMPARE(m_center->state().AlarmMenuCount, 0);
     QCOMPARE(m_alarmTimer->actions().size(), 2);
 }
 
 void TestAlarmCenter::newAlarmTakesTheLowestFreeSlot()
 {
     for (AlarmSlot slot = 1; slot <= 5; ++slot)
-        store(slot, EveryDayMask, "2026-01-01 07:00:00");
-    m_center->DeleteAlarm("Alarm3");
+        store(slot, EveryDay, "2026-01-01 07:00:00");
+    QVERIFY(m_settings->removeSection(u"Alarm3"));
 
-    whenEditorOpens([](QDialog *editor) {
-        editor->findChild<QRadioButton *>("EveryDay")->click();
-        click(editor, "OK");
-    });
-    m_center->NewAlarm();
-    waitForEditorClosed();
+    m_center->newAlarm();
+    editor()->findChild<QRadioButton *>("everyDayOption")->click();
+    click(editor(), "okButton");
+    QTRY_VERIFY(!editor());
 
-    QCOMPARE(ReadSetting(SettingsPath(), "Alarm3", "ADays"), EveryDayMask);
-    QCOMPARE(ReadSetting(SettingsPath(), "Alarm3", "ATime"), QStringLiteral("2026-01-01 11:59:59"));
-    QCOMPARE(m_center->state().NewAlarmSlot, std::optional<AlarmSlot>(3));
+    const SettingsSnapshot settings = m_settings->read();
+    QCOMPARE(settings.value(u"Alarm3", u"ADays"), EveryDay);
+    QCOMPARE(settings.value(u"Alarm3", u"ATime"), QStringLiteral("2026-01-01 11:59:59"));
     QCOMPARE(menuEntries().size(), 5);
-    QCOMPARE(menuEntries().at(2), QStringLiteral("Alarm 3=Alarm3"));
+    QCOMPARE(menuEntries().at(2), QStringLiteral("Alarm 3=3"));
 }
 
 void TestAlarmCenter::editorCaptions()
 {
-    store(2, EveryDayMask, "2026-01-01 07:00:00");
-    store(7, EveryDayMask, "2026-01-01 08:00:00");
-    m_center->RebuildAlarmMenu();
+    store(2, EveryDay, "2026-01-01 07:00:00");
+    store(7, EveryDay, "2026-01-01 08:00:00", "Tea");
+    m_center->rebuildAlarmMenu(m_settings->read());
 
-    QString caption;
-    auto closeIt = [&caption](QDialog *editor) {
-        caption = editor->windowTitle();
-        click(editor, "Close");
-    };
+    m_center->newAlarm();
+    QCOMPARE(editor()->windowTitle(), QStringLiteral("New Alarm"));
+    QVERIFY(!editor()->findChild<QPushButton *>("deleteButton")->isEnabled());
+    click(editor(), "closeButton");
+    QTRY_VERIFY(!editor());
 
-    whenEditorOpens(closeIt);
-    m_center->NewAlarm();
-    waitForEditorClosed();
-    QCOMPARE(caption, QStringLiteral("New Alarm"));
-    QVERIFY(!m_center->state().EditingExisting);
-
-    // The menu's second entry, whose section is Alarm7.
-    whenEditorOpens(closeIt);
+    // The menu's second entry, the alarm of slot 7.
     m_alarmTimer->actions().at(3)->trigger();
-    waitForEditorClosed();
-    QCOMPARE(caption, QStringLiteral("Alarm 2"));
-    QVERIFY(m_center->state().EditingExisting);
-    QCOMPARE(m_center->state().CurrentAlarmSection, QStringLiteral("Alarm7"));
-    QCOMPARE(m_center->state().EditedAlarm.ATime, QStringLiteral("2026-01-01 08:00:00"));
+    QCOMPARE(editor()->windowTitle(), QStringLiteral("Alarm 2"));
+    QCOMPARE(editor()->editedAlarm().message, QStringLiteral("Tea"));
+    QVERIFY(!editor()->isModal());
+    click(editor(), "closeButton");
 }
 
 void TestAlarmCenter::editorOpensOnce()
 {
+    m_center->newAlarm();
+    AlarmEditor *first = editor();
+    m_center->newAlarm(); // already open: brought to the front, nothing more
+    m_center->editAlarm(1, QStringLiteral("Alarm 1"));
+    QCOMPARE(editor(), first);
+    QCOMPARE(editor()->windowTitle(), QStringLiteral("New Alarm"));
     int editors = 0;
-    whenEditorOpens([&](QDialog *editor) {
-        m_center->NewAlarm(); // already open: brought to the front, nothing more
-        editors = openWindows<Alarm>().size();
-        click(editor, "Close");
-    });
-    m_center->NewAlarm();
-    waitForEditorClosed();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        editors += qobject_cast<AlarmEditor *>(window) && window->isVisible();
     QCOMPARE(editors, 1);
+    click(editor(), "closeButton");
 }
 
-void TestAlarmCenter::nothingStored()
+void TestAlarmCenter::editorOnDeletedAlarmOpensNew()
+{
+    // Alarm4 holds keys but no ADays: no alarm. It opens as a new alarm and is saved in the
+    // lowest free slot, which its leftovers do not block.
+    QVERIFY(m_settings->write(u"Alarm4", {{"AMessage", "left over"}}));
+    m_center->editAlarm(4, QStringLiteral(" Alarm"));
+    QCOMPARE(editor()->windowTitle(), QStringLiteral("New Alarm"));
+    QVERIFY(!editor()->findChild<QPushButton *>("deleteButton")->isEnabled());
+    QVERIFY(editor()->editedAlarm().message.isEmpty());
+    click(editor(), "okButton");
+    QTRY_VERIFY(!editor());
+    QCOMPARE(AlarmStore::slotsInUse(m_settings->read()), QList<AlarmSlot>{1});
+}
+
+void TestAlarmCenter::allSlotsInUse()
+{
+    for (AlarmSlot slot = 1; slot <= 20; ++slot)
+        store(slot, EveryDay, "2026-01-01 07:00:00");
+    const QByteArray before = readWholeFile(m_settings->path());
+
+    m_center->newAlarm();
+    click(editor(), "okButton");
+    QVERIFY(editor() && editor()->isVisible());
+    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
+    QCOMPARE(m_fakes->messages.shown.front().text,
+             QStringLiteral("All 20 alarm slots are in use. Delete an alarm first."));
+    QCOMPARE(readWholeFile(m_settings->path()), before);
+    click(editor(), "closeButton");
+}
+
+void TestAlarmCenter::failedSaveKeepsTheEditorOpen()
+{
+    store(2, EveryDay, "2026-01-01 07:00:00", "Tea");
+    m_center->rebuildAlarmMenu(m_settings->read());
+    const QByteArray before = readWholeFile(m_settings->path());
+
+    m_center->editAlarm(2, QStringLiteral("Alarm 1"));
+    editor()->findChild<QPlainTextEdit *>("messageEdit")->setPlainText(QStringLiteral("Coffee"));
+    {
+        DiskFull full;
+        click(editor(), "okButton");
+    }
+    QVERIFY(editor() && editor()->isVisible());
+    QCOMPARE(editor()->editedAlarm().message, QStringLiteral("Coffee"));
+    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
+    QVERIFY2(m_fakes->messages.shown.front().text.startsWith("The alarm could not be saved: "),
+             qPrintable(m_fakes->messages.shown.front().text));
+    QCOMPARE(readWholeFile(m_settings->path()), before);
+
+    // With room again, the same OK stores what the user typed.
+    click(editor(), "okButton");
+    QTRY_VERIFY(!editor());
+    QCOMPARE(AlarmStore(*m_settings).read(2)->message, QStringLiteral("Coffee"));
+}
+
+void TestAlarmCenter::failedDeleteKeepsTheAlarm()
+{
+    store(1, EveryDay, "2026-01-01 07:00:00");
+    store(2, EveryDay, "2026-01-01 12:00:00", "Tea", "0", "1ring");
+    m_center->rebuildAlarmMenu(m_settings->read());
+    const QByteArray before = readWholeFile(m_settings->path());
+
+    m_center->editAlarm(2, QStringLiteral("Alarm 2"));
+    {
+        DiskFull full;
+        click(editor(), "deleteButton");
+    }
+    QVERIFY(editor() && editor()->isVisible());
+    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
+    QVERIFY(m_fakes->messages.shown.front().text.startsWith("The alarm could not be deleted: "));
+    QCOMPARE(readWholeFile(m_settings->path()), before);
+    QCOMPARE(menuEntries(), (QStringList{"Alarm 1=1", "Alarm 2=2"}));
+    click(editor(), "closeButton");
+
+    // The notice's Delete says so too; the alarm is still there and rings the next day.
+    tickAt(12, 0, 0);
+    {
+        DiskFull full;
+        click(notice(), "deleteButton");
+    }
+    QCOMPARE(m_fakes->messages.shown.size(), size_t(2));
+    QVERIFY(inUse(2));
+    tickAt(12, 0, 0, 2);
+    QCOMPARE(m_fakes->launcher.started, (QStringList{"ring", "ring"}));
+    click(notice(), "acceptButton");
+}
+
+void TestAlarmCenter::alarmDeletedWhileEditedIsStoredAgain()
+{
+    // The editor is open on an alarm whose notice's Delete removes it; OK in the editor then
+    // stores what the user sees there, and the menu lists it again.
+    store(3, EveryDay, "2026-01-01 12:00:00", "Tea");
+    m_center->rebuildAlarmMenu(m_settings->read());
+    m_center->editAlarm(3, QStringLiteral("Alarm 1"));
+    tickAt(12, 0, 0);
+    click(notice(), "deleteButton");
+    QVERIFY(!inUse(3));
+    QCOMPARE(menuEntries(), QStringList());
+
+    editor()
+        ->findChild<QPlainTextEdit *>("messageEdit")
+        ->setPlainText(QStringLiteral("Tea, again"));
+    click(editor(), "okButton");
+    QTRY_VERIFY(!editor());
+    QCOMPARE(AlarmStore(*m_settings).read(3)->message, QStringLiteral("Tea, again"));
+    QCOMPARE(menuEntries(), QStringList{"Alarm 1=3"});
+}
+
+void TestAlarmCenter::nothingDue()
 {
     tickAt(12, 0, 0);
-    QVERIFY(!m_center->state().AnyAlarmDefined);
-    QVERIFY(openWindows<QDialog>().isEmpty());
+    QVERIFY(!notice());
 
-    store(4, TodayOnlyMask, "2026-01-01 08:00:00"); // passed: never rings, stays listed
+    store(4, TodayOnly, "2026-01-01 08:00:00"); // passed: never rings, stays listed
     tickAt(12, 0, 1);
-    QVERIFY(m_center->state().AnyAlarmDefined);
-    QVERIFY(openWindows<QDialog>().isEmpty());
+    QVERIFY(!notice());
+    QVERIFY(inUse(4));
 }
 
 void TestAlarmCenter::twoAlarmsInOneSecond()
 {
-    store(7, EveryDayMask, "2026-01-01 12:00:00", "second", "1", "1two");
-    store(3, TodayOnlyMask, "2026-01-01 12:00:00", "first", "0", "1one");
+    store(7, EveryDay, "2026-01-01 12:00:00", "second", "1", "1two");
+    store(3, TodayOnly, "2026-01-01 12:00:00", "first", "0", "1one");
 
     tickAt(12, 0, 0);
-    QCOMPARE(m_fakes->launcher.started, (QStringList{"one", "two"}));
-    QCOMPARE(openWindows<AlarmTips>().size(), 1);
+    // Slot order: the silent alarm of slot 3 has rung whole; slot 7's sound plays.
+    QCOMPARE(m_fakes->launcher.started, QStringList{"one"});
+    QCOMPARE(m_fakes->sound.played, QStringList{DataFile("Wav/Wav.WAV")});
     QVERIFY(notice());
     QCOMPARE(notice()->windowTitle(), QStringLiteral(" Message"));
-    QCOMPARE(notice()->TempAlarmName, QStringLiteral("Alarm7"));
-    QCOMPARE(notice()->findChild<QPlainTextEdit *>("Message")->toPlainText(),
-             QStringLiteral("second"));
-    QCOMPARE(m_fakes->sound.played, QStringList{DataFile("Wav/Wav.WAV")});
+    QCOMPARE(notice()->slot(), 7);
+    QCOMPARE(shownMessage(), QStringLiteral("second"));
+
+    m_fakes->sound.finish();
+    QCOMPARE(m_fakes->launcher.started, (QStringList{"one", "two"}));
     QVERIFY(!countdown());
 
     // Each rings once.
     tickAt(12, 0, 1);
     QCOMPARE(m_fakes->launcher.started.size(), 2);
+    click(notice(), "acceptButton");
 }
 
-void TestAlarmCenter::noticeIsShownBeforeTheSound()
+void TestAlarmCenter::noticeShowsWhileTheSoundPlays()
 {
-    store(1, EveryDayMask, "2026-01-01 12:00:00", "Two\\nlines", "1/home/u/gong.wav");
-    QString shownDuringSound;
-    m_fakes->sound.whilePlaying = [&] {
-        if (AlarmTips *tips = notice())
-            shownDuringSound = tips->findChild<QPlainTextEdit *>("Message")->toPlainText();
-    };
+    store(1, EveryDay, "2026-01-01 12:00:00", "Two\\nlines", "1/home/u/gong.wav", "1after");
     tickAt(12, 0, 0);
-    QCOMPARE(shownDuringSound, QStringLiteral("Two\nlines"));
+    QVERIFY(m_fakes->sound.isPlaying());
+    QVERIFY(notice() && notice()->isVisible());
+    QCOMPARE(shownMessage(), QStringLiteral("Two\nlines"));
     QCOMPARE(m_fakes->sound.played, QStringList{"/home/u/gong.wav"});
+    // The program waits for the end of the sound.
+    QVERIFY(m_fakes->launcher.started.isEmpty());
+    m_fakes->sound.finish();
+    QCOMPARE(m_fakes->launcher.started, QStringList{"after"});
+    click(notice(), "acceptButton");
 }
 
-void TestAlarmCenter::missingCloseInfoStartsTheCountdown()
+void TestAlarmCenter::missingActionKeysDoNothing()
 {
-    WriteSetting(SettingsPath(), "Alarm1", "ATime", "2026-01-01 12:00:00");
-    WriteSetting(SettingsPath(), "Alarm1", "ADays", EveryDayMask);
-
+    // A section cut short (by hand, or by an older program killed in a save): the missing
+    // action keys are off. No countdown, and no program named after "unknown".
+    QVERIFY(m_settings->write(u"Alarm1", {{"ATime", "2026-01-01 12:00:00"}, {"ADays", EveryDay}}));
     tickAt(12, 0, 0);
     QVERIFY(notice());
-    QVERIFY(notice()->findChild<QPlainTextEdit *>("Message")->toPlainText().isEmpty());
-    QVERIFY(countdown());
-    QCOMPARE(countdown()->secondsLeft(), ShutdownCountdown::Seconds);
-    QCOMPARE(m_fakes->power.powerOffs, 0);
-
-    // The notice's buttons leave the countdown alone.
-    click(notice(), "Accept");
-    QVERIFY(countdown());
-    for (int second = 0; second < ShutdownCountdown::Seconds; ++second)
-        countdown()->tick();
-    QCOMPARE(m_fakes->power.powerOffs, 1);
+    QVERIFY(shownMessage().isEmpty());
+    QVERIFY(!countdown());
+    QVERIFY(m_fakes->launcher.started.isEmpty());
+    QVERIFY(m_fakes->sound.played.isEmpty());
+    click(notice(), "acceptButton");
 }
 
 void TestAlarmCenter::oneCountdownAtATime()
 {
-    store(1, EveryDayMask, "2026-01-01 12:00:00", "0", "0", "0", "1");
-    store(2, EveryDayMask, "2026-01-01 12:00:10", "0", "0", "0", "1");
+    store(1, EveryDay, "2026-01-01 12:00:00", "0", "0", "0", "1");
+    store(2, EveryDay, "2026-01-01 12:00:10", "0", "0", "0", "1");
     tickAt(12, 0, 0);
     ShutdownCountdown *first = countdown();
     QVERIFY(first);
+    QCOMPARE(first->secondsLeft(), ShutdownCountdown::Seconds);
     for (int second = 0; second < 10; ++second)
         first->tick();
 
     for (int second = 1; second <= 10; ++second)
         tickAt(12, 0, second);
-    QCOMPARE(openWindows<ShutdownCountdown>(), QList<ShutdownCountdown *>{first});
+    QCOMPARE(countdown(), first);
     QCOMPARE(first->secondsLeft(), ShutdownCountdown::Seconds - 10);
-    QCOMPARE(notice()->TempAlarmName, QStringLiteral("Alarm2"));
+    QCOMPARE(notice()->slot(), 2);
 
-    click(first, "Cancel");
-    QVERIFY(!countdown());
+    click(first, "cancelButton");
+    QTRY_VERIFY(!countdown());
     QCOMPARE(m_fakes->power.powerOffs, 0);
+    click(notice(), "acceptButton");
 }
 
-void TestAlarmCenter::badRecordDoesNotSilenceOthers()
+void TestAlarmCenter::badAlarmDoesNotSilenceOthers()
 {
-    store(1, EveryDayMask, "never", "0", "0", "1bad-every-day");
+    store(1, EveryDay, "never", "0", "0", "1bad-every-day");
     store(2, "011x11111", "2026-01-01 12:00:00", "0", "0", "1bad-mask");
-    store(3, TodayOnlyMask, "2026-13-01 12:00:00", "0", "0", "1bad-date");
-    store(4, EveryDayMask, "2026-01-01 12:00:00", "good", "0", "1good");
+    store(3, TodayOnly, "2026-13-01 12:00:00", "0", "0", "1bad-date");
+    store(4, EveryDay, "2026-01-01 12:00:00", "good", "0", "1good");
     tickAt(12, 0, 0);
     // Thursday is position 6 of "011x11111": still "1".
     QCOMPARE(m_fakes->launcher.started, (QStringList{"bad-mask", "good"}));
-    QCOMPARE(notice()->TempAlarmName, QStringLiteral("Alarm4"));
+    QCOMPARE(notice()->slot(), 4);
+    click(notice(), "acceptButton");
 }
 
 void TestAlarmCenter::failingProgramSkipsOnlyItself()
 {
-    store(1, EveryDayMask, "2026-01-01 12:00:00", "0", "0", "1/no/such/program", "1");
-    store(2, EveryDayMask, "2026-01-01 12:00:00", "0", "0", "1next");
+    store(1, EveryDay, "2026-01-01 12:00:00", "0", "0", "1/no/such/program", "1");
+    store(2, EveryDay, "2026-01-01 12:00:00", "0", "0", "1next");
     m_fakes->launcher.failing = QStringList{"/no/such/program"};
     tickAt(12, 0, 0);
     QVERIFY(countdown());
     QCOMPARE(m_fakes->launcher.started, QStringList{"next"});
+    click(countdown(), "cancelButton");
+    click(notice(), "acceptButton");
 }
 
-void TestAlarmCenter::secondsHiddenBySoundRingLate()
+void TestAlarmCenter::alarmsDueDuringASoundRingAfterIt()
 {
-    store(1, EveryDayMask, "2026-01-01 12:00:00", "0", "1", "1first");
-    store(2, EveryDayMask, "2026-01-01 12:00:02", "0", "0", "1second");
-    store(3, EveryDayMask, "2026-01-01 12:00:04", "0", "0", "1third");
-    m_fakes->sound.secondsPerSound = 5;
+    store(1, EveryDay, "2026-01-01 12:00:00", "first", "1", "1first");
+    store(2, EveryDay, "2026-01-01 12:00:02", "second", "1", "1second");
+    store(3, EveryDay, "2026-01-01 12:00:04", "third", "0", "1third");
 
-    tickAt(12, 0, 0);
-    QCOMPARE(m_fakes->clock.local().time(), QTime(12, 0, 5));
+    // The check goes on every second while the first sound plays; what comes due waits.
+    for (int second = 0; second <= 5; ++second)
+        tickAt(12, 0, second);
+    QCOMPARE(m_fakes->sound.played.size(), 1);
+    QCOMPARE(m_fakes->launcher.started, QStringList());
+    QCOMPARE(shownMessage(), QStringLiteral("first"));
+
+    m_fakes->sound.finish();
     QCOMPARE(m_fakes->launcher.started, QStringList{"first"});
+    QCOMPARE(m_fakes->sound.played.size(), 2);
+    QCOMPARE(shownMessage(), QStringLiteral("second"));
 
-    m_center->AlarmYesNo(); // the next tick, at 12:00:05
+    m_fakes->sound.finish();
     QCOMPARE(m_fakes->launcher.started, (QStringList{"first", "second", "third"}));
+    QCOMPARE(shownMessage(), QStringLiteral("third"));
     for (int second = 6; second <= 20; ++second)
         tickAt(12, 0, second);
     QCOMPARE(m_fakes->launcher.started.size(), 3);
+    click(notice(), "acceptButton");
 }
 
 void TestAlarmCenter::suspendedGapIsNotMadeUp()
 {
-    store(1, EveryDayMask, "2026-01-01 12:03:00", "0", "0", "1missed");
-    store(2, TodayOnlyMask, "2026-01-01 12:05:00", "0", "0", "0", "1");
-    store(3, EveryDayMask, "2026-01-01 12:10:30", "0", "0", "1on-waking");
+    store(1, EveryDay, "2026-01-01 12:03:00", "0", "0", "1missed");
+    store(2, TodayOnly, "2026-01-01 12:05:00", "0", "0", "0", "1");
+    store(3, EveryDay, "2026-01-01 12:10:30", "0", "0", "1on-waking");
     tickAt(12, 0, 0);
     tickAt(12, 10, 30); // ten minutes later
     QCOMPARE(m_fakes->launcher.started, QStringList{"on-waking"});
     QVERIFY(!countdown());
 
     // A gap of up to five minutes is made up, late.
-    store(4, EveryDayMask, "2026-01-01 12:12:00", "0", "0", "1late");
+    store(4, EveryDay, "2026-01-01 12:12:00", "0", "0", "1late");
     tickAt(12, 15, 30);
     QCOMPARE(m_fakes->launcher.started, (QStringList{"on-waking", "late"}));
+    click(notice(), "acceptButton");
 }
 
 void TestAlarmCenter::clockSetBackDoesNotRingTwice()
 {
-    store(1, EveryDayMask, "2026-01-01 12:00:05", "0", "0", "1ring");
+    store(1, EveryDay, "2026-01-01 12:00:05", "0", "0", "1ring");
     for (int second = 0; second <= 120; ++second)
         tickAt(12, second / 60, second % 60);
     QCOMPARE(m_fakes->launcher.started.size(), 1);
@@ -421,99 +560,83 @@ void TestAlarmCenter::clockSetBackDoesNotRingTwice()
     // The next day it rings again.
     tickAt(12, 0, 5, 2);
     QCOMPARE(m_fakes->launcher.started.size(), 2);
+    click(notice(), "acceptButton");
 }
 
 void TestAlarmCenter::noticeAccept()
 {
-    store(1, EveryDayMask, "2026-01-01 12:00:00", "Tea");
-    store(2, TodayOnlyMask, "2026-01-01 12:00:00", "Cake");
-    m_center->RebuildAlarmMenu();
+    store(1, EveryDay, "2026-01-01 12:00:00", "Tea");
+    store(2, TodayOnly, "2026-01-01 12:00:00", "Cake");
+    m_center->rebuildAlarmMenu(m_settings->read());
     tickAt(12, 0, 0);
-    const QByteArray before = readWholeFile(SettingsPath());
+    const QByteArray before = readWholeFile(m_settings->path());
     const QStringList entries = menuEntries();
 
-    click(notice(), "Accept");
+    click(notice(), "acceptButton");
     QVERIFY(!notice());
-    QCOMPARE(readWholeFile(SettingsPath()), before);
+    QCOMPARE(readWholeFile(m_settings->path()), before);
     QCOMPARE(menuEntries(), entries);
     QCOMPARE(m_fakes->sound.stops, 0);
 
     // The close box does the same, and the every-day alarm rings again the next day.
     tickAt(12, 0, 0, 2);
     QVERIFY(notice());
-    QCOMPARE(notice()->TempAlarmName, QStringLiteral("Alarm1"));
+    QCOMPARE(notice()->slot(), 1);
     notice()->close();
     QVERIFY(!notice());
-    QCOMPARE(readWholeFile(SettingsPath()), before);
+    QCOMPARE(readWholeFile(m_settings->path()), before);
 }
 
 void TestAlarmCenter::noticeDelete()
 {
-    store(1, EveryDayMask, "2026-01-01 07:00:00");
+    store(1, EveryDay, "2026-01-01 07:00:00");
     store(2, "001000100", "2026-01-01 12:00:00");
-    m_center->RebuildAlarmMenu();
+    m_center->rebuildAlarmMenu(m_settings->read());
     // 2026-01-02 is a Friday.
     tickAt(12, 0, 0, 2);
-    QCOMPARE(notice()->TempAlarmName, QStringLiteral("Alarm2"));
+    QCOMPARE(notice()->slot(), 2);
 
-    click(notice(), "Delete");
+    click(notice(), "deleteButton");
     QVERIFY(!notice());
-    QVERIFY(!readWholeFile(SettingsPath()).contains("[Alarm2]"));
-    QCOMPARE(menuEntries(), QStringList{"Alarm 1=Alarm1"});
+    QVERIFY(!readWholeFile(m_settings->path()).contains("[Alarm2]"));
+    QCOMPARE(menuEntries(), QStringList{"Alarm 1=1"});
 }
 
 void TestAlarmCenter::noticeDeleteOfDeletedAlarm()
 {
-    store(1, EveryDayMask, "2026-01-01 12:00:00");
-    store(2, EveryDayMask, "2026-01-01 07:00:00");
-    m_center->RebuildAlarmMenu();
+    store(1, EveryDay, "2026-01-01 12:00:00");
+    store(2, EveryDay, "2026-01-01 07:00:00");
+    m_center->rebuildAlarmMenu(m_settings->read());
     tickAt(12, 0, 0);
-    DeleteSection(SettingsPath(), "Alarm1"); // as the editor's Delete would, meanwhile
-    const QByteArray before = readWholeFile(SettingsPath());
+    QVERIFY(m_settings->removeSection(u"Alarm1")); // as the editor's Delete would, meanwhile
+    const QByteArray before = readWholeFile(m_settings->path());
     QCOMPARE(menuEntries().size(), 2);
 
-    click(notice(), "Delete");
-    QCOMPARE(readWholeFile(SettingsPath()), before);
-    QCOMPARE(menuEntries(), QStringList{"Alarm 1=Alarm2"});
+    click(notice(), "deleteButton");
+    QCOMPARE(readWholeFile(m_settings->path()), before);
+    QCOMPARE(menuEntries(), QStringList{"Alarm 1=2"});
 }
 
 void TestAlarmCenter::noticeModify()
 {
-    store(4, EveryDayMask, "2026-01-01 12:00:00", "Tea");
+    store(4, EveryDay, "2026-01-01 12:00:00", "Tea");
     tickAt(12, 0, 0);
 
-    QString caption;
-    bool noticeOpen = true;
-    whenEditorOpens([&](QDialog *editor) {
-        caption = editor->windowTitle();
-        noticeOpen = notice() != nullptr;
-        click(editor, "Close");
-    });
-    click(notice(), "Modify");
-    QTRY_COMPARE(caption, QStringLiteral(" Alarm"));
-    QVERIFY(!noticeOpen);
-    QVERIFY(m_center->state().EditingExisting);
-    QCOMPARE(m_center->state().CurrentAlarmSection, QStringLiteral("Alarm4"));
-    QCOMPARE(m_center->state().EditedAlarm.AMessage, QStringLiteral("Tea"));
-}
+    click(notice(), "modifyButton");
+    QVERIFY(!notice());
+    QTRY_VERIFY(editor());
+    QCOMPARE(editor()->windowTitle(), QStringLiteral(" Alarm"));
+    QCOMPARE(editor()->editedAlarm().message, QStringLiteral("Tea"));
+    click(editor(), "closeButton");
 
-void TestAlarmCenter::modifyOfDeletedAlarmOpensNew()
-{
-    store(4, EveryDayMask, "2026-01-01 12:00:00", "Tea");
-    tickAt(12, 0, 0);
-    DeleteSection(SettingsPath(), "Alarm4");
-
-    QString caption;
-    bool deleteEnabled = true;
-    whenEditorOpens([&](QDialog *editor) {
-        caption = editor->windowTitle();
-        deleteEnabled = editor->findChild<QPushButton *>("Delete")->isEnabled();
-        click(editor, "Close");
-    });
-    click(notice(), "Modify");
-    QTRY_COMPARE(caption, QStringLiteral("New Alarm"));
-    QVERIFY(!deleteEnabled);
-    QVERIFY(!m_center->state().EditingExisting);
+    // Modify of an alarm deleted meanwhile opens a new alarm.
+    tickAt(12, 0, 0, 2);
+    QVERIFY(m_settings->removeSection(u"Alarm4"));
+    click(notice(), "modifyButton");
+    QTRY_VERIFY(editor());
+    QCOMPARE(editor()->windowTitle(), QStringLiteral("New Alarm"));
+    QVERIFY(!editor()->findChild<QPushButton *>("deleteButton")->isEnabled());
+    click(editor(), "closeButton");
 }
 
 void TestAlarmCenter::answerDuringSound_data()
@@ -522,10 +645,10 @@ void TestAlarmCenter::answerDuringSound_data()
     QTest::addColumn<bool>("stillStored");
     QTest::addColumn<QString>("editorCaption"); // empty: no editor opens
 
-    QTest::newRow("Accept") << "Accept" << true << "";
+    QTest::newRow("Accept") << "acceptButton" << true << "";
     QTest::newRow("close box") << "close" << true << "";
-    QTest::newRow("Delete") << "Delete" << false << "";
-    QTest::newRow("Modify") << "Modify" << true << " Alarm";
+    QTest::newRow("Delete") << "deleteButton" << false << "";
+    QTest::newRow("Modify") << "modifyButton" << true << " Alarm";
 }
 
 void TestAlarmCenter::answerDuringSound()
@@ -534,81 +657,77 @@ void TestAlarmCenter::answerDuringSound()
     QFETCH(bool, stillStored);
     QFETCH(QString, editorCaption);
 
-    store(1, EveryDayMask, "2026-01-01 12:00:00", "Wake", "1", "1same-alarm");
-    store(2, EveryDayMask, "2026-01-01 12:00:00", "Later", "0", "1later-alarm");
-    bool modalDuringCheck = false;
-    m_fakes->sound.whilePlaying = [&] {
-        if (answer == QStringLiteral("close"))
-            notice()->close();
-        else
-            click(notice(), answer.toLatin1().constData());
-        modalDuringCheck = QApplication::activeModalWidget() != nullptr;
-    };
-    QString caption;
-    whenEditorOpens([&](QDialog *editor) {
-        caption = editor->windowTitle();
-        click(editor, "Close");
-    });
-
+    store(1, EveryDay, "2026-01-01 12:00:00", "Wake", "1", "1same-alarm");
+    store(2, EveryDay, "2026-01-01 12:00:00", "Later", "0", "1later-alarm");
     tickAt(12, 0, 0);
+    QVERIFY(m_fakes->sound.isPlaying());
+
+    if (answer == QStringLiteral("close"))
+        notice()->close();
+    else
+        click(notice(), answer.toLatin1().constData());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    // The answer ends the sound; the same alarm's program and the later alarm follow.
     QCOMPARE(m_fakes->sound.stops, 1);
-    QVERIFY(!modalDuringCheck);
-    // The check went on: the same alarm's program and the later alarm.
-    QCOMPARE(m_fakes->launcher.started, (QStringList{"same-alarm", "later-alarm"}));
-    QCOMPARE(notice()->TempAlarmName, QStringLiteral("Alarm2"));
-    QCOMPARE(AlarmSlotInUse(SettingsPath(), 1), stillStored);
+    QTRY_COMPARE(m_fakes->launcher.started, (QStringList{"same-alarm", "later-alarm"}));
+    QCOMPARE(notice()->slot(), 2);
+    QCOMPARE(inUse(1), stillStored);
 
     if (editorCaption.isEmpty()) {
-        QTest::qWait(20);
-        QVERIFY(caption.isEmpty());
+        QVERIFY(!editor());
     } else {
-        QTRY_COMPARE(caption, editorCaption);
-        QCOMPARE(m_center->state().CurrentAlarmSection, QStringLiteral("Alarm1"));
+        QTRY_VERIFY(editor());
+        QCOMPARE(editor()->windowTitle(), editorCaption);
+        QCOMPARE(editor()->editedAlarm().message, QStringLiteral("Wake"));
+        click(editor(), "closeButton");
     }
+    click(notice(), "acceptButton");
 }
 
-void TestAlarmCenter::editorRequestedDuringSoundWaitsForTheCheck()
+void TestAlarmCenter::editorOpensDuringASound()
 {
-    store(1, EveryDayMask, "2026-01-01 12:00:00", "0", "1", "1after-sound");
-    m_fakes->sound.whilePlaying = [&] { m_center->NewAlarm(); };
-    QString caption;
-    whenEditorOpens([&](QDialog *editor) {
-        caption = editor->windowTitle();
-        click(editor, "Close");
-    });
+    store(1, EveryDay, "2026-01-01 12:00:00", "0", "1", "1after-sound");
     tickAt(12, 0, 0);
-    QVERIFY(caption.isEmpty());
+    m_center->newAlarm();
+    QVERIFY(editor() && editor()->isVisible());
+    QVERIFY(m_fakes->sound.isPlaying());
+    click(editor(), "closeButton");
+    m_fakes->sound.finish();
     QCOMPARE(m_fakes->launcher.started, QStringList{"after-sound"});
-    QTRY_COMPARE(caption, QStringLiteral("New Alarm"));
+    click(notice(), "acceptButton");
 }
 
 void TestAlarmCenter::closeWindowsDuringSound()
 {
-    store(1, EveryDayMask, "2026-01-01 12:00:00", "0", "1", "1not-started", "1");
-    store(2, EveryDayMask, "2026-01-01 12:00:00", "0", "0", "1not-either");
-    m_fakes->sound.whilePlaying = [&] { m_center->CloseWindows(); };
+    store(1, EveryDay, "2026-01-01 12:00:00", "0", "1", "1not-started", "1");
+    store(2, EveryDay, "2026-01-01 12:00:00", "0", "0", "1not-either");
     tickAt(12, 0, 0);
+    m_center->newAlarm();
+    m_center->closeWindows();
     QCOMPARE(m_fakes->sound.stops, 1);
+    QCoreApplication::processEvents(); // the stopped sound reports its end
     QVERIFY(m_fakes->launcher.started.isEmpty());
     QVERIFY(!notice());
     QVERIFY(!countdown());
+    QTRY_VERIFY(!editor());
 
     // Nothing rings any more.
     tickAt(12, 0, 0, 2);
     QVERIFY(!notice());
 }
 
-void TestAlarmCenter::alarmRemovedDuringSoundDoesNotRing()
+void TestAlarmCenter::alarmRemovedWhileWaitingDoesNotRing()
 {
-    store(1, EveryDayMask, "2026-01-01 12:00:00", "0", "1", "1first");
-    store(2, EveryDayMask, "2026-01-01 12:00:00", "0", "0", "1second", "1");
-    // Removed from the file while the first alarm's sound plays (by hand, say): its keys
-    // would all read "unknown" now, which must not start a program or a shutdown.
-    m_fakes->sound.whilePlaying = [] { DeleteSection(SettingsPath(), "Alarm2"); };
+    store(1, EveryDay, "2026-01-01 12:00:00", "0", "1", "1first");
+    store(2, EveryDay, "2026-01-01 12:00:00", "0", "0", "1second", "1");
     tickAt(12, 0, 0);
+    // Removed from the file while the first alarm's sound plays (by hand, say).
+    QVERIFY(m_settings->removeSection(u"Alarm2"));
+    m_fakes->sound.finish();
     QCOMPARE(m_fakes->launcher.started, QStringList{"first"});
     QVERIFY(!countdown());
-    QCOMPARE(notice()->TempAlarmName, QStringLiteral("Alarm1"));
+    QCOMPARE(notice()->slot(), 1);
+    click(notice(), "acceptButton");
 }
 
 QTEST_MAIN(TestAlarmCenter)

@@ -27,9 +27,9 @@ private:
         countdown->show();
         return countdown;
     }
-    static QString notice(ShutdownCountdown *countdown)
+    static QString countdownText(ShutdownCountdown *countdown)
     {
-        return countdown->findChild<QLabel *>(QStringLiteral("Notice"))->text();
+        return countdown->findChild<QLabel *>(QStringLiteral("countdownLabel"))->text();
     }
 };
 
@@ -38,14 +38,16 @@ void TestShutdownCountdown::countsDownToPowerOff()
     FakePowerControl power;
     QPointer<ShutdownCountdown> countdown = open(power);
     QVERIFY(countdown->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(notice(countdown), QStringLiteral("The computer will shut down in 60 seconds."));
+    QVERIFY(!countdown->findChild<QLabel *>(QStringLiteral("warningIcon"))->pixmap().isNull());
+    QCOMPARE(countdownText(countdown),
+             QStringLiteral("The computer will shut down in 60 seconds."));
 
     for (int second = 1; second < 59; ++second)
         countdown->tick();
     QCOMPARE(countdown->secondsLeft(), 2);
-    QCOMPARE(notice(countdown), QStringLiteral("The computer will shut down in 2 seconds."));
+    QCOMPARE(countdownText(countdown), QStringLiteral("The computer will shut down in 2 seconds."));
     countdown->tick();
-    QCOMPARE(notice(countdown), QStringLiteral("The computer will shut down in 1 second."));
+    QCOMPARE(countdownText(countdown), QStringLiteral("The computer will shut down in 1 second."));
     QCOMPARE(power.powerOffs, 0);
 
     countdown->tick();
@@ -61,8 +63,8 @@ void TestShutdownCountdown::answers_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("powerOffs");
 
-    QTest::newRow("Shut Down Now") << "ShutDownNow" << 1;
-    QTest::newRow("Cancel") << "Cancel" << 0;
+    QTest::newRow("Shut Down Now") << "shutDownNowButton" << 1;
+    QTest::newRow("Cancel") << "cancelButton" << 0;
     QTest::newRow("close box") << "close" << 0;
     QTest::newRow("Escape") << "Escape" << 0;
     QTest::newRow("Enter") << "Enter" << 0;

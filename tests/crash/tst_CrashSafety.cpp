@@ -204,7 +204,6 @@ void TestCrashSafety::readsNeverSeeHalfAFile()
         QCOMPARE(title("worldClockPanel2"), QStringLiteral("Tokyo"));
         QCOMPARE(title("worldClockPanel3"), QStringLiteral("Rio"));
         QCOMPARE(title("worldClockPanel4"), QStringLiteral("Delhi"));
-        QVERIFY(window.alarms()->state().AnyAlarmDefined);
 
         const QString read = ReadSetting(path, QStringLiteral("Stress"), QStringLiteral("Counter"));
         bool number = false;

@@ -1,12 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakePlatform.h"
 
-void FakeSoundPlayer::playToEnd(const QString &file)
+void FakeSoundPlayer::play(const QString &file)
 {
     played.append(file);
-    if (whilePlaying)
-        whilePlaying();
-    m_clock.advance(secondsPerSound);
+    m_playing = true;
+}
+
+void FakeSoundPlayer::stop()
+{
+    ++stops;
+    if (!m_playing)
+        return;
+    m_playing = false;
+    QMetaObject::invokeMethod(this, &SoundPlayer::finished, Qt::QueuedConnection);
+}
+
+void FakeSoundPlayer::finish()
+{
+    if (!m_playing)
+        return;
+    m_playing = false;
+    emit finished();
 }
 
 bool FakeProcessLauncher::startDetached(const QString &commandLine)

@@ -18,22 +18,25 @@
 #include <functional>
 #include <vector>
 
-// Records the files it is asked to play. A sound can be given a length: playing it then
-// advances the fake clock by that many seconds, as a real sound holds up the tick.
+// Records the files it is asked to play. A sound plays until the test calls finish(), as a
+// real one plays until its end; stop() ends it with finished() from the event loop.
 class FakeSoundPlayer final : public SoundPlayer
 {
+    Q_OBJECT
+
 public:
-    explicit FakeSoundPlayer(FakeSystemClock &clock) : m_clock(clock) {}
-    void playToEnd(const QString &file) override;
-    void stop() override { ++stops; }
+    void play(const QString &file) override;
+    void stop() override;
+
+    // The sound playing now comes to its end.
+    void finish();
+    bool isPlaying() const { return m_playing; }
 
     QStringList played;
     int stops = 0;
-    int secondsPerSound = 0;
-    std::function<void()> whilePlaying; // runs inside playToEnd, as events do during a sound
 
 private:
-    FakeSystemClock &m_clock;
+    bool m_playing = false;
 };
 
 class FakeProcessLauncher final : public ProcessLauncher
@@ -109,7 +112,7 @@ public:
 struct FakePlatform
 {
     FakeSystemClock clock;
-    FakeSoundPlayer sound{clock};
+    FakeSoundPlayer sound;
     FakeProcessLauncher launcher;
     FakeShellOpener shell;
     FakeDateTimePanel dateTimePanel;

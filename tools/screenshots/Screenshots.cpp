@@ -7,14 +7,11 @@
 // style are those a desktop user sees.
 
 #include "FakePlatform.h"
-#include "alarm/Alarm.h"
-#include "alarm/AlarmMenu.h"
-#include "alarm/AlarmRecord.h"
-#include "alarm/AlarmState.h"
-#include "alarm/AlarmTips.h"
+#include "alarm/AlarmEditor.h"
+#include "alarm/AlarmNotice.h"
+#include "alarm/AlarmStore.h"
 #include "alarm/FileChooser.h"
 #include "app/MainWindow.h"
-#include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 #include "worldclock/SetClock.h"
 
@@ -23,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QMenu>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -62,7 +58,7 @@ ACloseInfo=0
 class NoFileChooser final : public FileChooser
 {
 public:
-    std::optional<QString> chooseFileToOpen(QWidget *, const QStringList &) override { return {}; }
+    void chooseFile(QWidget *, Kind, std::function<void(const QString &)>) override {}
 };
 
 void chooseCity(SetClock &dialog, int clock, const QString &key)
@@ -148,19 +144,14 @@ int main(int argc, char *argv[])
         chooseCity(setClock, clock, chosen[clock - 1]);
     ok = save(setClock, folder, QStringLiteral("set-user-clock.png")) && ok;
 
-    AlarmState state;
-    state.EditingExisting = true;
-    state.CurrentAlarmSection = QStringLiteral("Alarm2");
-    QMenu alarmTimerMenu;
-    AlarmMenu menu(state, &alarmTimerMenu);
+    const AlarmStore alarms(settings);
     NoFileChooser files;
-    Alarm editor(state, menu, platform, files, &window);
+    AlarmEditor editor(alarms.read(2), ShotTime, files, &window);
+    editor.setWindowTitle(QStringLiteral("Alarm 2"));
     ok = save(editor, folder, QStringLiteral("alarm-editor.png")) && ok;
 
-    AlarmTips notice(&window);
-    notice.TempAlarmName = QStringLiteral("Alarm1");
-    notice.setMessage(
-        DecodeAlarmMessage(ReadAlarmRecord(SettingsPath(), notice.TempAlarmName).AMessage));
+    AlarmNotice notice(&window);
+    notice.showAlarm(1, alarms.read(1).value_or(Alarm()).message);
     ok = save(notice, folder, QStringLiteral("alarm-notice.png")) && ok;
 
     return ok ? 0 : 1;

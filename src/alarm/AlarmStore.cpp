@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "alarm/AlarmStore.h"
+
+#include "settings/SettingsFile.h"
+
+namespace {
+
+const QString TimeKey = QStringLiteral("ATime");
+const QString DaysKey = QStringLiteral("ADays");
+const QString MessageKey = QStringLiteral("AMessage");
+const QString SoundKey = QStringLiteral("AWavFile");
+const QString ProgramKey = QStringLiteral("AExeFile");
+const QString ShutdownKey = QStringLiteral("ACloseInfo");
+
+const QString Off = QStringLiteral("0");
+const QString On = QStringLiteral("1");
+
+// A switch digit and what follows it: on when the first character is a digit 1 to 9.
+bool switchedOn(const std::optional<QString> &value)
+{
+    return value && !value->isEmpty() && leadingNumber(value->left(1)) != 0;
+}
+
+QString switchedValue(bool on, const QString &rest)
+{
+    return on ? On + rest : Off;
+}
+
+} // namespace
+
+AlarmStore::AlarmStore(SettingsFile &file) : m_file(file)
+{}
+
+QString AlarmStore::section(AlarmSlot slot)
+{
+    return QStringLiteral("Alarm%1").arg(slot);
+}
+
+std::optional<Alarm> AlarmStore::alarmIn(const SettingsSnapshot &settings, AlarmSlot slot)
+{
+    const QString name = section(slot);
+    const std::optional<QString> days = settings.value(name, DaysKey);
+    if (!days)
+        return std::nullopt;
+
+    Alarm alarm;
+    alarm.days = *days;
+    alarm.time = settings.value(name, TimeKey).value_or(QString());
+    alarm.message = decodeAlarmMessage(settings.value(name, MessageKey).value_or(QString()));
+
+    const std::optional<QString> sound = settings.value(name, SoundKey);
+    alarm.playsSound = switchedOn(sound);
+    if (alarm.playsSound)
+        alarm.soundFile = sound->mid(1);
+
+    const std::optional<QString> program = settings.value(name, ProgramKey);
+    alarm.runsProgram = switchedOn(program);
+    if (alarm.runsProgram)
+        alarm.commandLine = program->mid(1);
+
+    alarm.shutsDown = leadingNumber(settings.value(name, ShutdownKey).value_or(QString())) != 0;
+    return alarm;
+}
+
+QList<AlarmSlot> AlarmStore::slotsInUse(const SettingsSnapshot &settings)
+{
+    QList<AlarmSlot> inUse;
+    for (AlarmSlot slot = FirstAlarmSlot; slot <= LastAlarmSlot; ++slot) {
+        if (settings.contains(section(slot), DaysKey))
+            inUse.append(slot);
+    }
+    return inUse;
+}
+
+std::optional<AlarmSlot> AlarmStore::freeSlot(const SettingsSnapshot &settings)
+{
+    for (AlarmSlot slot = FirstAlarmSlot; slot <= LastAlarmSlot; ++slot) {
+        if (!settings.contains(section(slot), DaysKey))
+            return slot;
+    }
+    return std::nullopt;
+}
+
+SettingsSnapshot AlarmStore::read() const
+{
+    return m_file.read();
+}
+
+std::optional<Alarm> AlarmStore::read(AlarmSlot slot) const
+{
+    return alarmIn(m_file.read(), slot);
+}
+
+bool AlarmStore::write(AlarmSlot slot, const Alarm &alarm)
+{
+    // The keys in the order they have always been written, so a new section reads the same.
+    return m_file.write(
+        section(slot),
+        {
+            {TimeKey, alarm.time},
+            {DaysKey, alarm.days},
+            {MessageKey, encodeAlarmMessage(alarm.message)},
+            {SoundKey, switchedValue(alarm.playsSound, alarm.soundFile)},
+            {ProgramKey,
+             switchedValue(alarm.runsProgram && !alarm.commandLine.isEmpty(), alarm.commandLine)},
+            {ShutdownKey, alarm.shutsDown ? On : Off},
+        });
+}
+
+bool AlarmStore::remove(AlarmSlot slot)
+{
+    return m_file.removeSection(section(slot));
+}
+
+QString AlarmStore::errorString() const
+{
+    return m_file.errorString();
+}

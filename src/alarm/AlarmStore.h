@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "alarm/Alarm.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class SettingsFile;
+class SettingsSnapshot;
+
+// The alarms of the settings file: slot n is the section "Alarm<n>" (Alarm1 ... Alarm20),
+// with the keys ATime, ADays, AMessage, AWavFile, AExeFile and ACloseInfo. A slot is in use
+// when its section holds ADays; its other keys do not count.
+//
+// The three action keys read the same way wherever an alarm is read, so the editor shows
+// exactly what ringing will do: AWavFile and AExeFile are a switch digit followed by the
+// sound file or command line ("0", "1", "1/home/me/bell.wav"), and the action is on when
+// that first character is a digit other than 0; ACloseInfo is on when the number it starts
+// with is not 0. A missing key, or one whose value does not read that way, is off.
+class AlarmStore
+{
+public:
+    explicit AlarmStore(SettingsFile &file);
+
+    // The settings section of a slot ("Alarm7").
+    static QString section(AlarmSlot slot);
+
+    // Readings of one look at the file, for the tick, which reads it once.
+    static std::optional<Alarm> alarmIn(const SettingsSnapshot &settings, AlarmSlot slot);
+    // The slots in use, lowest first.
+    static QList<AlarmSlot> slotsInUse(const SettingsSnapshot &settings);
+    // The lowest slot not in use; none when all twenty are.
+    static std::optional<AlarmSlot> freeSlot(const SettingsSnapshot &settings);
+
+    // The file as it is now.
+    SettingsSnapshot read() const;
+    std::optional<Alarm> read(AlarmSlot slot) const;
+
+    // Writes every key of the alarm in one replacement of the file, so a kill in the middle
+    // leaves the old alarm or the new one. False when the file could not be written.
+    bool write(AlarmSlot slot, const Alarm &alarm);
+    // Removes the slot's section, whatever it holds; without one the file stays as it was.
+    bool remove(AlarmSlot slot);
+
+    // Why the last write or removal failed.
+    QString errorString() const;
+
+private:
+    SettingsFile &m_file;
+};
