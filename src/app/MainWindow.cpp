@@ -17,7 +17,7 @@
 #include "settings/SettingsFile.h"
 #include "timesync/TimeSync.h"
 #include "ui_MainWindow.h"
-#include "worldclock/SetClock.h"
+#include "worldclock/SetUserClockDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -57,7 +57,8 @@ MainWindow::MainWindow(Platform &platform, SettingsFile &settings, QWidget *pare
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      m_platform(platform), m_settings(settings), ui(std::make_unique<Ui::MainWindow>())
+      m_platform(platform), m_settings(settings), ui(std::make_unique<Ui::MainWindow>()),
+      m_worldClocks(settings)
 {
     ui->setupUi(this);
     // Four captioned buttons share a band of 39 pixels; drop the padding so the captions fit.
@@ -100,9 +101,10 @@ void MainWindow::startUp()
 {
     setWindowTitle(QStringLiteral(" Horavia"));
     m_tray->show();
-    RefreshUtcOffset(m_clock, m_platform.clock);
-    ui->localTimeLabel->setText(FormatLocalLine(m_clock.readings.local));
-    m_panels.emplace(m_clock, std::array<ClockPanelView, 4>{{
+    const SettingsSnapshot settings = m_settings.read();
+    refreshUtcOffset(m_clock, m_platform.clock);
+    ui->localTimeLabel->setText(formatLocalLine(m_clock.readings.local));
+    m_panels.emplace(m_clock, std::array<ClockPanelView, WorldClockCount>{{
                                   {ui->worldClockPanel1, ui->worldClockDate1, ui->worldClockTime1,
                                    ui->worldClockWeekday1},
                                   {ui->worldClockPanel2, ui->worldClockDate2, ui->worldClockTime2,
@@ -112,11 +114,10 @@ void MainWindow::startUp()
                                   {ui->worldClockPanel4, ui->worldClockDate4, ui->worldClockTime4,
                                    ui->worldClockWeekday4},
                               }});
-    for (int n = 1; n <= 4; ++n)
-        m_panels->FillClockPanel(n);
+    m_panels->showClocks(m_worldClocks.read(settings));
     m_zonePicker.emplace(m_clock, ui->zoneCombo, ui->zoneTimeLabel);
-    m_zonePicker->BuildZonePicker();
-    m_alarms->rebuildAlarmMenu(m_settings.read());
+    m_zonePicker->fillZoneList();
+    m_alarms->rebuildAlarmMenu(settings);
 
     // The time labels stand out in the highlight colour.
     for (QLabel *label :
@@ -208,7 +209,25 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::showSetUserClock()
 {
-    showSingle(m_setClock, [this] { return new SetClock(this); });
+    showSingle(m_setUserClock, [this] {
+        auto *dialog = new SetUserClockDialog(this);
+        connect(dialog, &SetUserClockDialog::clocksChosen, this,
+                [this, dialog](const ChosenClocks &clocks) { storeWorldClocks(dialog, clocks); });
+        return dialog;
+    });
+}
+
+void MainWindow::storeWorldClocks(SetUserClockDialog *dialog, const ChosenClocks &clocks)
+{
+    if (m_worldClocks.write(clocks)) {
+        dialog->accept();
+        return;
+    }
+    // The dialog stays open with the user's choices, to try again or cancel.
+    m_platform.messages.warning(
+        dialog, QStringLiteral("Horavia"),
+        tr("The world clocks could not be saved in %1.\n%2")
+            .arg(QDir::toNativeSeparators(m_settings.path()), m_worldClocks.errorString()));
 }
 
 void MainWindow::showCalendar()
@@ -258,15 +277,14 @@ void MainWindow::scheduleNextTick()
 
 void MainWindow::tick()
 {
-    // One reading of the settings file serves the whole tick.
+    // One reading of the settings file answers every look-up of this tick.
     const SettingsSnapshot settings = m_settings.read();
-    RefreshUtcOffset(m_clock, m_platform.clock);
-    const QString localLine = FormatLocalLine(m_clock.readings.local);
+    refreshUtcOffset(m_clock, m_platform.clock);
+    const QString localLine = formatLocalLine(m_clock.readings.local);
     if (ui->localTimeLabel->text() != localLine)
         ui->localTimeLabel->setText(localLine);
-    for (int n = 1; n <= 4; ++n)
-        m_panels->FillClockPanel(n);
-    m_zonePicker->ShowZoneLine();
+    m_panels->showClocks(m_worldClocks.read(settings));
+    m_zonePicker->showZoneLine();
     m_alarms->check(settings);
     m_timeTip.Tick(m_clock.readings.local);
     scheduleNextTick();

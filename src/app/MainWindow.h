@@ -6,6 +6,7 @@
 #include "clock/ClockPanels.h"
 #include "clock/ZonePicker.h"
 #include "platform/Platform.h"
+#include "worldclock/WorldClockStore.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -22,7 +23,7 @@ class AlarmCenter;
 class Calendar;
 class QTimer;
 class SettingsFile;
-class SetClock;
+class SetUserClockDialog;
 class TimeSync;
 class TrayIcon;
 class WindowOrder;
@@ -77,19 +78,21 @@ private:
     void connectCommands();
     void connectDoubleClicks();
     void scheduleNextTick();
+    void storeWorldClocks(SetUserClockDialog *dialog, const ChosenClocks &clocks);
     void hideToTray();
     bool trayAvailable() const;
 
     Platform &m_platform;
     SettingsFile &m_settings;
     std::unique_ptr<Ui::MainWindow> ui;
+    WorldClockStore m_worldClocks;
     ClockState m_clock;
     std::optional<ClockPanels> m_panels;
     std::optional<ZonePicker> m_zonePicker;
     TrayIcon *m_tray = nullptr;
     AlarmCenter *m_alarms = nullptr;
     TimeSync *m_timeSync = nullptr;
-    QPointer<SetClock> m_setClock;
+    QPointer<SetUserClockDialog> m_setUserClock;
     QPointer<Calendar> m_calendar;
     QPointer<About> m_about;
     TimeTip m_timeTip;

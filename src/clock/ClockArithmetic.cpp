@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clock/ClockArithmetic.h"
 
-void RefreshUtcOffset(ClockState &state, const SystemClock &clock)
+namespace {
+
+// "+01:00Paris": the sign, then hh:mm, then the city.
+constexpr int OffsetStart = 1;
+constexpr int OffsetLength = 5;
+constexpr int CityStart = OffsetStart + OffsetLength;
+
+} // namespace
+
+WorldClock parseWorldClock(QStringView text)
 {
-    state.readings = clock.read();
-    state.UtcMinusLocal = state.readings.local.secsTo(state.readings.utc);
+    WorldClock clock;
+    clock.city = text.mid(CityStart, ClockCityLength).toString();
+    clock.sign = text.left(OffsetStart).toString();
+    clock.offset = readClockOffset(text.mid(OffsetStart, OffsetLength));
+    return clock;
 }
 
-void SplitClockSpec(ClockState &state, const QString &clockSpec)
-{
-    state.ClockCity = clockSpec.mid(6, ClockCityLength);
-    state.ClockSign = clockSpec.left(1);
-    if (const auto offset = ReadClockOffset(QStringView(clockSpec).mid(1, 5)))
-        state.ClockOffset = *offset;
-}
-
-std::optional<qint64> ReadClockOffset(QStringView text)
+std::optional<qint64> readClockOffset(QStringView text)
 {
     if (text.size() != 5 || text[2] != u':')
         return std::nullopt;
@@ -30,9 +34,15 @@ std::optional<qint64> ReadClockOffset(QStringView text)
     return hours * 3600 + minutes * 60;
 }
 
-std::optional<QDateTime> RemoteNow(const ClockState &state, QStringView sign, qint64 offset)
+void refreshUtcOffset(ClockState &state, const SystemClock &clock)
 {
-    const QDateTime utc = state.readings.local.addSecs(state.UtcMinusLocal);
+    state.readings = clock.read();
+    state.utcMinusLocal = state.readings.local.secsTo(state.readings.utc);
+}
+
+std::optional<QDateTime> remoteNow(const ClockState &state, QStringView sign, qint64 offset)
+{
+    const QDateTime utc = state.readings.local.addSecs(state.utcMinusLocal);
     if (sign == u"+")
         return utc.addSecs(offset);
     if (sign == u"-")
@@ -40,7 +50,7 @@ std::optional<QDateTime> RemoteNow(const ClockState &state, QStringView sign, qi
     return std::nullopt;
 }
 
-QString LongTimeFormatWithoutZone(const QLocale &locale)
+QString longTimeFormatWithoutZone(const QLocale &locale)
 {
     // Drop the zone field ("t") and the blanks around it, keeping quoted literals whole.
     const QString format = locale.timeFormat(QLocale::LongFormat);
@@ -56,24 +66,24 @@ QString LongTimeFormatWithoutZone(const QLocale &locale)
     return result.simplified();
 }
 
-QString FormatShortDate(const QDateTime &time, const QLocale &locale)
+QString formatShortDate(const QDateTime &time, const QLocale &locale)
 {
     return locale.toString(time.date(), QLocale::ShortFormat);
 }
 
-QString FormatLongTime(const QTime &time, const QLocale &locale)
+QString formatLongTime(const QTime &time, const QLocale &locale)
 {
-    return locale.toString(time, LongTimeFormatWithoutZone(locale));
+    return locale.toString(time, longTimeFormatWithoutZone(locale));
 }
 
-QString FormatWeekday(const QDate &date, const QLocale &locale)
+QString formatWeekday(const QDate &date, const QLocale &locale)
 {
     return locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
 }
 
-QString FormatLocalLine(const QDateTime &time, const QLocale &locale)
+QString formatLocalLine(const QDateTime &time, const QLocale &locale)
 {
     static const QString gap = QStringLiteral("   ");
-    return FormatShortDate(time, locale) + gap + FormatLongTime(time.time(), locale) + gap +
-           FormatWeekday(time.date(), locale);
+    return formatShortDate(time, locale) + gap + formatLongTime(time.time(), locale) + gap +
+           formatWeekday(time.date(), locale);
 }

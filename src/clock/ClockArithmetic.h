@@ -16,50 +16,55 @@ class SystemClock;
 // date-times are naive calendar readings (see ClockReadings).
 struct ClockState
 {
-    ClockReadings readings;   // the two readings behind UtcMinusLocal
-    qint64 UtcMinusLocal = 0; // UTC reading minus local reading
-    QString ClockSign;        // sign of the ClockSpec split last
-    qint64 ClockOffset = 0;   // offset of the ClockSpec split last; 0 until one was read
-    QString ClockCity;        // city of the ClockSpec split last, at most 12 characters
+    ClockReadings readings;   // the two readings behind utcMinusLocal
+    qint64 utcMinusLocal = 0; // UTC reading minus local reading
 };
 
-// A built-in world clock, shown while its settings key is missing.
-struct DefaultClock
-{
-    const char *city;
-    qint64 offset; // seconds east of UTC
-};
-
-inline constexpr std::array<DefaultClock, 4> DefaultClocks{{
-    {"London", 0},
-    {"Paris", 1 * 3600},
-    {"Tokyo", 9 * 3600},
-    {"New York", -5 * 3600},
-}};
-
+inline constexpr int WorldClockCount = 4;
 inline constexpr int ClockCityLength = 12;
 
-// Reads both clocks and sets UtcMinusLocal.
-void RefreshUtcOffset(ClockState &state, const SystemClock &clock);
+// One world clock, as stored in the settings file: a sign, the offset as hh:mm and the city,
+// "+01:00Paris".
+struct WorldClock
+{
+    QString city;                 // the panel's caption: at most ClockCityLength characters
+    QString sign;                 // "+" east of UTC, "-" west; any other shows no time
+    std::optional<qint64> offset; // seconds; none when the stored hh:mm cannot be read
+    bool builtIn = false;         // shown because nothing is stored for the clock
 
-// Splits a ClockSpec ("+01:00Paris") into ClockCity, ClockSign and ClockOffset. An offset
-// that is not hh:mm from 00:00 to 23:59 leaves ClockOffset as it was.
-void SplitClockSpec(ClockState &state, const QString &clockSpec);
+    bool operator==(const WorldClock &) const = default;
+};
+
+using WorldClocks = std::array<WorldClock, WorldClockCount>;
+
+// Splits a stored world clock: the sign is its first character, the offset the five after
+// it, the city what follows, cut to ClockCityLength characters. Any text gives a clock;
+// missing parts are empty.
+WorldClock parseWorldClock(QStringView text);
 
 // "hh:mm" from 00:00 to 23:59 as seconds; nothing for any other text.
-std::optional<qint64> ReadClockOffset(QStringView text);
+std::optional<qint64> readClockOffset(QStringView text);
+
+// Reads both clocks and sets utcMinusLocal.
+void refreshUtcOffset(ClockState &state, const SystemClock &clock);
 
 // The local reading moved to UTC and then by the offset, east for "+", west for "-";
 // nothing for any other sign.
-std::optional<QDateTime> RemoteNow(const ClockState &state, QStringView sign, qint64 offset);
+std::optional<QDateTime> remoteNow(const ClockState &state, QStringView sign, qint64 offset);
 
 // The display formats, in the given locale.
-QString FormatShortDate(const QDateTime &time, const QLocale &locale = QLocale()); // "ddddd"
-QString FormatLongTime(const QTime &time, const QLocale &locale = QLocale());      // "ttttt"
-QString FormatWeekday(const QDate &date, const QLocale &locale = QLocale());       // "dddd"
-// LocalLineFormat: date, time and weekday with three blanks between them.
-QString FormatLocalLine(const QDateTime &time, const QLocale &locale = QLocale());
+QString formatShortDate(const QDateTime &time, const QLocale &locale = QLocale()); // "ddddd"
+QString formatLongTime(const QTime &time, const QLocale &locale = QLocale());      // "ttttt"
+QString formatWeekday(const QDate &date, const QLocale &locale = QLocale());       // "dddd"
+// The local line: date, time and weekday with three blanks between them.
+QString formatLocalLine(const QDateTime &time, const QLocale &locale = QLocale());
 
 // The locale's time format with hours, minutes and seconds and its AM/PM marker, without
 // a zone name.
-QString LongTimeFormatWithoutZone(const QLocale &locale);
+QString longTimeFormatWithoutZone(const QLocale &locale);
+
+// The former name of formatLongTime, kept until the time tip calls the new one.
+inline QString FormatLongTime(const QTime &time, const QLocale &locale = QLocale())
+{
+    return formatLongTime(time, locale);
+}

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clock/ClockPanels.h"
 
-#include "settings/Settings.h"
-
 #include <QGroupBox>
 #include <QLabel>
 
 namespace {
-
-const QString UserClockSection = QStringLiteral("User Clock");
-const QString Unknown = QStringLiteral("unknown");
 
 void setTextIfChanged(QLabel *label, const QString &text)
 {
@@ -20,34 +15,29 @@ void setTextIfChanged(QLabel *label, const QString &text)
 
 } // namespace
 
-ClockPanels::ClockPanels(ClockState &state, const std::array<ClockPanelView, 4> &panels)
+ClockPanels::ClockPanels(const ClockState &state,
+                         const std::array<ClockPanelView, WorldClockCount> &panels)
     : m_state(state), m_panels(panels)
 {}
 
-void ClockPanels::FillClockPanel(int n)
+void ClockPanels::showClocks(const WorldClocks &clocks)
 {
-    const ClockPanelView &panel = m_panels.at(n - 1);
-    const QString value =
-        ReadSetting(SettingsPath(), UserClockSection, QStringLiteral("Clock%1").arg(n));
-    if (value != Unknown) {
-        SplitClockSpec(m_state, value);
-        if (panel.frame->title() != m_state.ClockCity)
-            panel.frame->setTitle(m_state.ClockCity);
-        if (const auto time = RemoteNow(m_state, m_state.ClockSign, m_state.ClockOffset))
-            showTime(panel, *time);
-        return;
-    }
-    const DefaultClock &builtIn = DefaultClocks.at(n - 1);
-    const QString city = QString::fromLatin1(builtIn.city);
-    if (panel.frame->title() != city)
-        panel.frame->setTitle(city);
-    showTime(panel, m_state.readings.local.addSecs(m_state.UtcMinusLocal + builtIn.offset));
+    for (int i = 0; i < WorldClockCount; ++i)
+        showClock(m_panels[i], clocks[i]);
 }
 
-void ClockPanels::showTime(const ClockPanelView &panel, const QDateTime &time)
+void ClockPanels::showClock(const ClockPanelView &panel, const WorldClock &clock)
 {
+    if (clock.offset && !clock.builtIn)
+        m_lastOffset = *clock.offset;
+    if (panel.frame->title() != clock.city)
+        panel.frame->setTitle(clock.city);
+
+    const auto time = remoteNow(m_state, clock.sign, clock.offset.value_or(m_lastOffset));
+    if (!time)
+        return;
     const QLocale locale;
-    setTextIfChanged(panel.date, FormatShortDate(time, locale));
-    setTextIfChanged(panel.time, FormatLongTime(time.time(), locale));
-    setTextIfChanged(panel.weekday, FormatWeekday(time.date(), locale));
+    setTextIfChanged(panel.date, formatShortDate(*time, locale));
+    setTextIfChanged(panel.time, formatLongTime(time->time(), locale));
+    setTextIfChanged(panel.weekday, formatWeekday(time->date(), locale));
 }

@@ -18,19 +18,24 @@ struct ClockPanelView
     QLabel *weekday = nullptr;
 };
 
-// Fills the four world-clock panels from the "User Clock" keys of the settings file,
-// which are read again on every call.
+// Shows the four world clocks it is given in the main window's four panels.
 class ClockPanels
 {
 public:
-    ClockPanels(ClockState &state, const std::array<ClockPanelView, 4> &panels);
+    ClockPanels(const ClockState &state, const std::array<ClockPanelView, WorldClockCount> &panels);
 
-    // Fills panel n (1 to 4): its caption and, when its clock can be computed, its labels.
-    void FillClockPanel(int n);
+    // Shows clock n in panel n: its city as the caption and, when its time can be computed,
+    // its date, time and weekday; otherwise the labels keep what they show.
+    //
+    // A stored clock whose offset cannot be read is shown with the offset of the stored clock
+    // read before it, in this call or an earlier one (0 before any); built-in clocks are not
+    // read from the file and leave that offset as it is.
+    void showClocks(const WorldClocks &clocks);
 
 private:
-    void showTime(const ClockPanelView &panel, const QDateTime &time);
+    void showClock(const ClockPanelView &panel, const WorldClock &clock);
 
-    ClockState &m_state;
-    std::array<ClockPanelView, 4> m_panels;
+    const ClockState &m_state;
+    std::array<ClockPanelView, WorldClockCount> m_panels;
+    qint64 m_lastOffset = 0;
 };

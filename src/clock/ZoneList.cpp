@@ -74,7 +74,7 @@ static_assert(std::size(Zones) == ZoneCount);
 
 } // namespace
 
-std::span<const ZoneEntry, ZoneCount> ZoneList()
+std::span<const ZoneEntry, ZoneCount> zoneList()
 {
     return Zones;
 }

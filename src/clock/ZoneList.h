@@ -15,4 +15,4 @@ inline constexpr int ZoneCount = 63;
 
 // The picker's 63 standard time zones, from the westernmost offset to the easternmost. The
 // texts are plain ASCII.
-std::span<const ZoneEntry, ZoneCount> ZoneList();
+std::span<const ZoneEntry, ZoneCount> zoneList();

@@ -12,31 +12,32 @@ ZonePicker::ZonePicker(const ClockState &state, QComboBox *combo, QLabel *line)
     : m_state(state), m_combo(combo), m_line(line)
 {}
 
-void ZonePicker::BuildZonePicker()
+void ZonePicker::fillZoneList()
 {
     const QIcon picture(QStringLiteral(":/icons/zone.svg"));
     m_combo->clear();
-    for (const ZoneEntry &zone : ZoneList())
+    for (const ZoneEntry &zone : zoneList())
         m_combo->addItem(picture, QString::fromLatin1(zone.text), QString::fromLatin1(zone.tag));
     // The zone names are longer than the box; let the open list show them whole.
     m_combo->view()->setMinimumWidth(m_combo->view()->sizeHintForColumn(0) + 24);
     m_combo->setCurrentIndex(0);
-    ShowZoneLine();
+    showZoneLine();
 }
 
-void ZonePicker::ShowZoneLine()
+void ZonePicker::showZoneLine()
 {
     const int picked = m_combo->currentIndex();
     if (picked >= 0) {
+        // A zone's tag ("-03:30") is a stored world clock without a city.
         const QString tag = m_combo->itemData(picked).toString();
         if (!tag.isEmpty()) {
-            ZoneSign = tag.left(1);
-            if (const auto offset = ReadClockOffset(QStringView(tag).mid(1)))
-                ZoneOffset = *offset;
+            const WorldClock zone = parseWorldClock(tag);
+            m_sign = zone.sign;
+            m_offset = zone.offset.value_or(m_offset);
         }
     }
-    if (const auto time = RemoteNow(m_state, ZoneSign, ZoneOffset)) {
-        const QString text = FormatLocalLine(*time);
+    if (const auto time = remoteNow(m_state, m_sign, m_offset)) {
+        const QString text = formatLocalLine(*time);
         if (m_line->text() != text)
             m_line->setText(text);
     }

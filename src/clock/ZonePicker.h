@@ -14,16 +14,15 @@ public:
     ZonePicker(const ClockState &state, QComboBox *combo, QLabel *line);
 
     // Fills the list, selects its first entry and shows that zone's line.
-    void BuildZonePicker();
+    void fillZoneList();
     // Shows the picked zone's date, time and weekday; with no readable pick, the zone
     // read last goes on.
-    void ShowZoneLine();
-
-    QString ZoneSign;
-    qint64 ZoneOffset = 0;
+    void showZoneLine();
 
 private:
     const ClockState &m_state;
     QComboBox *m_combo;
     QLabel *m_line;
+    QString m_sign;
+    qint64 m_offset = 0;
 };

@@ -162,9 +162,9 @@ constexpr ListDifference Differences[] = {
 
 } // namespace
 
-QList<CityEntry> CityList(int clock)
+QList<CityEntry> cityList(int clock)
 {
-    if (clock < 1 || clock > ClockCount)
+    if (clock < 1 || clock > WorldClockCount)
         return {};
 
     QList<CityEntry> list;

@@ -2,57 +2,105 @@
 #include "FakePlatform.h"
 #include "TestFiles.h"
 #include "app/MainWindow.h"
-#include "settings/Settings.h"
 #include "settings/SettingsFile.h"
+#include "worldclock/SetUserClockDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
-// The one-second tick: the local line, the four panels read from the settings file on
-// every tick, and the zone line.
+// The world clocks in the main window: the one-second tick shows the local line, the four
+// panels as the settings file holds them at that tick, and the zone line; Set User Clock
+// stores the chosen clocks.
 class TestClockTick : public QObject
 {
     Q_OBJECT
 
 private slots:
     void init();
+    void cleanup();
     void panelOne_data();
     void panelOne();
+    void unreadableOffsetUsesTheOffsetReadLast_data();
     void unreadableOffsetUsesTheOffsetReadLast();
     void fileEditedBetweenTicks();
     void zoneLine_data();
     void zoneLine();
     void zoneLineWithoutSelectionKeepsTheLastZone();
     void timeLabelsStandOut();
+    void setUserClockStoresTheChoice_data();
+    void setUserClockStoresTheChoice();
+    void failedSaveWarnsAndKeepsTheDialog();
+    void setUserClockBlocksNoOtherWindow();
 
 private:
+    void makeWindow(const QString &settingsPath = {});
     void writeSettings(const QByteArray &content);
+    SetUserClockDialog *openSetUserClock();
     QString text(const char *name) const;
     QString title(const char *name) const;
 
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
     std::unique_ptr<FakePlatform> m_fakes;
     std::unique_ptr<Platform> m_platform;
-    SettingsFile m_settings{SettingsFile::defaultPath()};
+    std::unique_ptr<SettingsFile> m_settings;
     std::unique_ptr<MainWindow> m_window;
 };
 
+namespace {
+
+// Scrolls the entry into view and clicks it, as the user does.
+void clickEntry(QListWidget *list, int position)
+{
+    QListWidgetItem *item = list->item(position - 1);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+} // namespace
+
 void TestClockTick::init()
 {
-    m_window.reset();
-    QFile::remove(SettingsPath());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_path = m_dir->filePath(QStringLiteral("horavia/Horavia.ini"));
     m_fakes = std::make_unique<FakePlatform>();
     m_platform = std::make_unique<Platform>(m_fakes->platform());
 }
 
+void TestClockTick::cleanup()
+{
+    m_window.reset();
+    m_settings.reset();
+}
+
+// The main window over the settings file at settingsPath, the test's file by default.
+void TestClockTick::makeWindow(const QString &settingsPath)
+{
+    m_settings = std::make_unique<SettingsFile>(settingsPath.isEmpty() ? m_path : settingsPath);
+    m_window = std::make_unique<MainWindow>(*m_platform, *m_settings);
+}
+
 void TestClockTick::writeSettings(const QByteArray &content)
 {
-    QDir().mkpath(QFileInfo(SettingsPath()).absolutePath());
-    writeWholeFile(SettingsPath(), content);
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+    writeWholeFile(m_path, content);
+}
+
+SetUserClockDialog *TestClockTick::openSetUserClock()
+{
+    m_window->showSetUserClock();
+    auto *dialog = m_window->findChild<SetUserClockDialog *>();
+    return dialog && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
 }
 
 QString TestClockTick::text(const char *name) const
@@ -138,7 +186,7 @@ void TestClockTick::panelOne()
     QFETCH(QString, weekday);
     m_fakes->clock.setUtcOffset(zone);
     m_fakes->clock.setLocal(2026, 3, 1, 12, 0, 0);
-    m_window = std::make_unique<MainWindow>(*m_platform, m_settings);
+    makeWindow();
     const QString before[] = {text("worldClockDate1"), text("worldClockTime1"),
                               text("worldClockWeekday1")};
 
@@ -154,14 +202,44 @@ void TestClockTick::panelOne()
     QCOMPARE(text("localTimeLabel").split(QStringLiteral("   ")).at(1), QStringLiteral("02:00:00"));
 }
 
+void TestClockTick::unreadableOffsetUsesTheOffsetReadLast_data()
+{
+    QTest::addColumn<QByteArray>("clocks"); // the "User Clock" lines
+    QTest::addColumn<int>("panel");         // the panel of the unreadable offset
+    QTest::addColumn<QString>("atStart");   // its time when the window opens
+    QTest::addColumn<QString>("nextTick");  // and one second later
+
+    // Local and UTC 2026-03-02 12:00:00.
+    QTest::newRow("the clock before it")
+        << QByteArray("Clock1=+09:00Tokyo\nClock2=+ab:cdRome") << 2 << "21:00:00"
+        << "21:00:01";
+    QTest::newRow("a built-in clock between does not count")
+        << QByteArray("Clock1=+09:00Tokyo\nClock3=+0x:00Rome") << 3 << "21:00:00"
+        << "21:00:01";
+    QTest::newRow("none read yet: no offset") << QByteArray("Clock1=+ab:cdRome") << 1 << "12:00:00"
+                                              << "12:00:01";
+    QTest::newRow("the last clock of the tick before")
+        << QByteArray("Clock1=+ab:cdRome\nClock4=+05:30Bombay") << 1 << "12:00:00"
+        << "17:30:01";
+}
+
 void TestClockTick::unreadableOffsetUsesTheOffsetReadLast()
 {
+    QFETCH(QByteArray, clocks);
+    QFETCH(int, panel);
+    QFETCH(QString, atStart);
+    QFETCH(QString, nextTick);
     m_fakes->clock.setLocal(2026, 3, 2, 12, 0, 0);
-    writeSettings("[User Clock]\nClock1=+09:00Tokyo\nClock2=+ab:cdRome\n");
-    m_window = std::make_unique<MainWindow>(*m_platform, m_settings);
+    writeSettings("[User Clock]\n" + clocks + "\n");
+    makeWindow();
+    const QByteArray time = "worldClockTime" + QByteArray::number(panel);
 
-    QCOMPARE(title("worldClockPanel2"), QStringLiteral("Rome"));
-    QCOMPARE(text("worldClockTime2"), QStringLiteral("21:00:00"));
+    QCOMPARE(title(QByteArray("worldClockPanel" + QByteArray::number(panel)).constData()),
+             QStringLiteral("Rome"));
+    QCOMPARE(text(time.constData()), atStart);
+    m_fakes->clock.advance(1);
+    m_window->tick();
+    QCOMPARE(text(time.constData()), nextTick);
 }
 
 void TestClockTick::fileEditedBetweenTicks()
@@ -169,7 +247,7 @@ void TestClockTick::fileEditedBetweenTicks()
     m_fakes->clock.setLocal(2026, 3, 2, 12, 0, 0);
     writeSettings(
         "; my clocks\r\n[User Clock]\r\nClock2=+05:30Bombay\r\nClock3=-03:00Brasilia\r\n");
-    m_window = std::make_unique<MainWindow>(*m_platform, m_settings);
+    makeWindow();
     QCOMPARE(title("worldClockPanel2"), QStringLiteral("Bombay"));
     QCOMPARE(title("worldClockPanel3"), QStringLiteral("Brasilia"));
 
@@ -203,7 +281,7 @@ void TestClockTick::zoneLine()
     QFETCH(QString, line);
     m_fakes->clock.setUtcOffset(8 * 3600);
     m_fakes->clock.setLocal(2026, 3, 2, 12, 0, 0);
-    m_window = std::make_unique<MainWindow>(*m_platform, m_settings);
+    makeWindow();
     auto *zones = m_window->findChild<QComboBox *>(QStringLiteral("zoneCombo"));
 
     zones->setCurrentIndex(entry - 1);
@@ -215,7 +293,7 @@ void TestClockTick::zoneLine()
 void TestClockTick::zoneLineWithoutSelectionKeepsTheLastZone()
 {
     m_fakes->clock.setLocal(2026, 3, 2, 12, 0, 0);
-    m_window = std::make_unique<MainWindow>(*m_platform, m_settings);
+    makeWindow();
     auto *zones = m_window->findChild<QComboBox *>(QStringLiteral("zoneCombo"));
     zones->setCurrentIndex(39); // Kabul, +04:30
     m_window->tick();
@@ -229,7 +307,7 @@ void TestClockTick::zoneLineWithoutSelectionKeepsTheLastZone()
 
 void TestClockTick::timeLabelsStandOut()
 {
-    m_window = std::make_unique<MainWindow>(*m_platform, m_settings);
+    makeWindow();
     for (const char *name :
          {"worldClockTime1", "worldClockTime2", "worldClockTime3", "worldClockTime4"}) {
         const auto *label = m_window->findChild<QLabel *>(QString::fromLatin1(name));
@@ -238,6 +316,106 @@ void TestClockTick::timeLabelsStandOut()
         QVERIFY(label->font().italic());
         QCOMPARE(label->foregroundRole(), QPalette::Highlight);
     }
+}
+
+void TestClockTick::setUserClockStoresTheChoice_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("caption3"); // panel 3 after the next tick
+
+    QTest::newRow("Save") << "saveButton"
+                          << QStringList{"-10:00Hawaii", "-07:00Mountain Time(US,Canada)",
+                                         "+04:30Kabul", "-04:00Atlantic Time(Canada)"}
+                          << "Kabul";
+    QTest::newRow("Defaults") << "defaultsButton"
+                              << QStringList{"+00:00London", "+01:00Paris", "+09:00Tokyo",
+                                             "-05:00New York"}
+                              << "Tokyo";
+}
+
+void TestClockTick::setUserClockStoresTheChoice()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, caption3);
+    m_fakes->clock.setLocal(2026, 3, 2, 12, 0, 0);
+    writeSettings("; my clocks\n[User Clock]\nClock3=-03:00Brasilia\n");
+    makeWindow();
+    QPointer<SetUserClockDialog> dialog = openSetUserClock();
+    QVERIFY(dialog);
+
+    clickEntry(dialog->findChild<QListWidget *>(QStringLiteral("cityList3")), 82); // Kabul
+    QTest::mouseClick(dialog->findChild<QPushButton *>(button), Qt::LeftButton);
+
+    QVERIFY(m_fakes->messages.shown.empty());
+    QTRY_VERIFY(!dialog); // closed and gone
+    const SettingsSnapshot settings = m_settings->read();
+    QStringList values;
+    for (int n = 1; n <= 4; ++n)
+        values.append(settings.value(u"User Clock", QStringLiteral("Clock%1").arg(n)).value_or(""));
+    QCOMPARE(values, stored);
+    QVERIFY(readWholeFile(m_path).startsWith("; my clocks\n"));
+
+    m_fakes->clock.advance(1);
+    m_window->tick();
+    QCOMPARE(title("worldClockPanel3"), caption3);
+}
+
+void TestClockTick::failedSaveWarnsAndKeepsTheDialog()
+{
+    // The settings file's folder is a plain file: no write can succeed, whoever runs this.
+    const QString blocker = m_dir->filePath(QStringLiteral("plain"));
+    writeWholeFile(blocker, "not a folder\n");
+    const QString path = blocker + QStringLiteral("/Horavia.ini");
+    makeWindow(path);
+    QPointer<SetUserClockDialog> dialog = openSetUserClock();
+    QVERIFY(dialog);
+    auto *kabulList = dialog->findChild<QListWidget *>(QStringLiteral("cityList3"));
+    clickEntry(kabulList, 82);
+
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+
+    QCOMPARE(m_fakes->messages.shown.size(), std::size_t(1));
+    const FakeMessageBox::Shown &warning = m_fakes->messages.shown.front();
+    QCOMPARE(warning.kind, QStringLiteral("warning"));
+    QCOMPARE(warning.title, QStringLiteral("Horavia"));
+    QVERIFY2(warning.text.contains(path), qPrintable(warning.text));
+    QVERIFY2(!m_settings->errorString().isEmpty(), "the store keeps the reason");
+    QVERIFY2(warning.text.contains(m_settings->errorString()), qPrintable(warning.text));
+    QCOMPARE(readWholeFile(blocker), QByteArray("not a folder\n"));
+
+    // The dialog stays open with the user's choices, to try again.
+    QTest::qWait(0);
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(kabulList->currentRow(), 81);
+    QCOMPARE(dialog->selection()[2], QStringLiteral("+04:30Kabul"));
+
+    // With the obstacle gone, Save stores the choice and closes the dialog.
+    QVERIFY(QFile::remove(blocker));
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+    QCOMPARE(m_fakes->messages.shown.size(), std::size_t(1));
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(m_settings->read().value(u"User Clock", u"Clock3"), QStringLiteral("+04:30Kabul"));
+}
+
+void TestClockTick::setUserClockBlocksNoOtherWindow()
+{
+    makeWindow();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    SetUserClockDialog *dialog = openSetUserClock();
+    QVERIFY(dialog);
+
+    QVERIFY(!dialog->isModal());
+    QCOMPARE(dialog->windowModality(), Qt::NonModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // The main window's menus still answer: a second opening finds the same dialog.
+    m_window->showSetUserClock();
+    QCOMPARE(m_window->findChildren<SetUserClockDialog *>().size(), 1);
 }
 
 QTEST_MAIN(TestClockTick)

@@ -7,6 +7,7 @@
 #include "settings/SettingsFile.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -79,8 +80,11 @@ void TestMainWindow::init()
 
 void TestMainWindow::startUpWithoutSettingsFile()
 {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("horavia/Horavia.ini"));
     Platform platform = m_fakes->platform();
-    SettingsFile settings(SettingsFile::defaultPath());
+    SettingsFile settings(path);
     MainWindow window(platform, settings);
 
     QCOMPARE(window.windowTitle(), QStringLiteral(" Horavia"));
@@ -104,7 +108,8 @@ void TestMainWindow::startUpWithoutSettingsFile()
     QCOMPARE(window.trayIcon()->icon()->toolTip(), QStringLiteral("Horavia 1.21"));
 
     window.tick();
-    QVERIFY2(!QFile::exists(SettingsPath()), "start-up and the tick must not create the file");
+    QVERIFY2(QDir(dir.path()).isEmpty(), "start-up and the tick must not create the file");
+    QVERIFY(!QFile::exists(SettingsFile::defaultPath()));
 }
 
 void TestMainWindow::closeAndMinimiseHideToTheTray_data()

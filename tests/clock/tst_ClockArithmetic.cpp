@@ -13,9 +13,8 @@ private slots:
     void utcMinusLocal();
     void remoteNow_data();
     void remoteNow();
-    void splitClockSpec_data();
-    void splitClockSpec();
-    void unreadableOffsetKeepsTheLastOne();
+    void parseWorldClock_data();
+    void parseWorldClock();
     void readClockOffset_data();
     void readClockOffset();
     void formats_data();
@@ -55,19 +54,19 @@ void TestClockArithmetic::utcMinusLocal()
     clock.setLocal(local);
 
     ClockState state;
-    RefreshUtcOffset(state, clock);
+    refreshUtcOffset(state, clock);
 
-    QCOMPARE(state.UtcMinusLocal, qint64(-zone));
+    QCOMPARE(state.utcMinusLocal, qint64(-zone));
     QCOMPARE(state.readings.local, local);
-    QCOMPARE(state.readings.local.addSecs(state.UtcMinusLocal), local.addSecs(-zone));
+    QCOMPARE(state.readings.local.addSecs(state.utcMinusLocal), local.addSecs(-zone));
 }
 
 void TestClockArithmetic::remoteNow_data()
 {
     QTest::addColumn<int>("zone");
     QTest::addColumn<QDateTime>("local");
-    QTest::addColumn<QString>("clockSpec");
-    QTest::addColumn<QDateTime>("expected");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QDateTime>("expected"); // invalid: no time
 
     QTest::newRow("London seen from UTC+08:00 at 02:00 on the 2nd")
         << 8 * 3600 << at(2026, 6, 2, 2, 0, 0) << "+00:00London" << at(2026, 6, 1, 18, 0, 0);
@@ -81,81 +80,78 @@ void TestClockArithmetic::remoteNow_data()
         << 45900 << at(2027, 1, 1, 0, 30, 0) << "+09:00Tokyo" << at(2026, 12, 31, 20, 45, 0);
     QTest::newRow("New York across a month end from UTC+05:30")
         << 19800 << at(2026, 7, 1, 4, 0, 0) << "-05:00New York" << at(2026, 6, 30, 17, 30, 0);
+    QTest::newRow("other sign: no time")
+        << 0 << at(2026, 6, 1, 12, 0, 0) << "*02:00Cairo" << QDateTime();
+    QTest::newRow("no sign: no time") << 0 << at(2026, 6, 1, 12, 0, 0) << "" << QDateTime();
 }
 
 void TestClockArithmetic::remoteNow()
 {
     QFETCH(int, zone);
     QFETCH(QDateTime, local);
-    QFETCH(QString, clockSpec);
+    QFETCH(QString, stored);
     QFETCH(QDateTime, expected);
     FakeSystemClock clock;
     clock.setUtcOffset(zone);
     clock.setLocal(local);
     ClockState state;
-    RefreshUtcOffset(state, clock);
+    refreshUtcOffset(state, clock);
 
-    SplitClockSpec(state, clockSpec);
-    const auto time = RemoteNow(state, state.ClockSign, state.ClockOffset);
+    const WorldClock remote = ::parseWorldClock(stored);
+    const auto time = ::remoteNow(state, remote.sign, remote.offset.value_or(0));
 
-    QVERIFY(time);
-    QCOMPARE(*time, expected);
+    QCOMPARE(time.value_or(QDateTime()), expected);
 }
 
-void TestClockArithmetic::splitClockSpec_data()
+void TestClockArithmetic::parseWorldClock_data()
 {
-    QTest::addColumn<QString>("clockSpec");
+    QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("city");
     QTest::addColumn<QString>("sign");
-    QTest::addColumn<qint64>("offset");
-    QTest::addColumn<bool>("hasTime");
+    QTest::addColumn<qint64>("offset"); // -1: not read
 
     QTest::newRow("plain") << "+01:00Paris"
                            << "Paris"
-                           << "+" << qint64(3600) << true;
+                           << "+" << qint64(3600);
+    QTest::newRow("west") << "-03:30Newfoundland"
+                          << "Newfoundland"
+                          << "-" << qint64(3 * 3600 + 1800);
     QTest::newRow("city cut after twelve characters") << "-08:00Pacific Time(US,Canada)"
                                                       << "Pacific Time"
-                                                      << "-" << qint64(8 * 3600) << true;
+                                                      << "-" << qint64(8 * 3600);
     QTest::newRow("trailing blank kept") << "+01:00Bern "
                                          << "Bern "
-                                         << "+" << qint64(3600) << true;
+                                         << "+" << qint64(3600);
     QTest::newRow("shorter than seven characters") << "+05:30"
                                                    << ""
-                                                   << "+" << qint64(19800) << true;
+                                                   << "+" << qint64(19800);
+    QTest::newRow("offset cut short") << "+05:3"
+                                      << ""
+                                      << "+" << qint64(-1);
     QTest::newRow("empty value") << ""
                                  << ""
-                                 << "" << qint64(0) << false;
-    QTest::newRow("other sign: caption only") << "*02:00Cairo"
-                                              << "Cairo"
-                                              << "*" << qint64(7200) << false;
+                                 << "" << qint64(-1);
+    QTest::newRow("other sign") << "*02:00Cairo"
+                                << "Cairo"
+                                << "*" << qint64(7200);
+    QTest::newRow("unreadable offset") << "+ab:cdRome"
+                                       << "Rome"
+                                       << "+" << qint64(-1);
 }
 
-void TestClockArithmetic::splitClockSpec()
+void TestClockArithmetic::parseWorldClock()
 {
-    QFETCH(QString, clockSpec);
+    QFETCH(QString, stored);
     QFETCH(QString, city);
     QFETCH(QString, sign);
     QFETCH(qint64, offset);
-    QFETCH(bool, hasTime);
-    ClockState state;
 
-    SplitClockSpec(state, clockSpec);
+    const WorldClock clock = ::parseWorldClock(stored);
 
-    QCOMPARE(state.ClockCity, city);
-    QCOMPARE(state.ClockSign, sign);
-    QCOMPARE(state.ClockOffset, offset);
-    QCOMPARE(RemoteNow(state, state.ClockSign, state.ClockOffset).has_value(), hasTime);
-}
-
-void TestClockArithmetic::unreadableOffsetKeepsTheLastOne()
-{
-    ClockState state;
-    SplitClockSpec(state, QStringLiteral("+09:00Tokyo"));
-    SplitClockSpec(state, QStringLiteral("+ab:cdRome"));
-
-    QCOMPARE(state.ClockCity, QStringLiteral("Rome"));
-    QCOMPARE(state.ClockSign, QStringLiteral("+"));
-    QCOMPARE(state.ClockOffset, qint64(9 * 3600));
+    QCOMPARE(clock.city, city);
+    QCOMPARE(clock.sign, sign);
+    QCOMPARE(clock.offset.value_or(-1), offset);
+    QVERIFY(!clock.builtIn);
 }
 
 void TestClockArithmetic::readClockOffset_data()
@@ -179,7 +175,7 @@ void TestClockArithmetic::readClockOffset()
 {
     QFETCH(QString, text);
     QFETCH(qint64, seconds);
-    const auto offset = ReadClockOffset(text);
+    const auto offset = ::readClockOffset(text);
     QCOMPARE(offset.value_or(-1), seconds);
 }
 
@@ -217,10 +213,10 @@ void TestClockArithmetic::formats()
     QFETCH(QString, weekday);
     const QLocale l(locale);
 
-    QCOMPARE(FormatShortDate(time, l), date);
-    QCOMPARE(FormatLongTime(time.time(), l), clock);
-    QCOMPARE(FormatWeekday(time.date(), l), weekday);
-    QCOMPARE(FormatLocalLine(time, l), date + "   " + clock + "   " + weekday);
+    QCOMPARE(formatShortDate(time, l), date);
+    QCOMPARE(formatLongTime(time.time(), l), clock);
+    QCOMPARE(formatWeekday(time.date(), l), weekday);
+    QCOMPARE(formatLocalLine(time, l), date + "   " + clock + "   " + weekday);
 }
 
 QTEST_GUILESS_MAIN(TestClockArithmetic)

@@ -13,8 +13,8 @@ private slots:
     void eachListHasTheWholeCatalogue_data();
     void eachListHasTheWholeCatalogue();
     void noListForOtherClockNumbers();
-    void keysAreClockSpecs_data();
-    void keysAreClockSpecs();
+    void keysAreStoredClocks_data();
+    void keysAreStoredClocks();
     void textIsTheNameOfTheKey_data();
     void textIsTheNameOfTheKey();
     void trailingBlanks_data();
@@ -30,11 +30,11 @@ namespace {
 void addClockColumn()
 {
     QTest::addColumn<int>("clock");
-    for (int clock = 1; clock <= ClockCount; ++clock)
+    for (int clock = 1; clock <= WorldClockCount; ++clock)
         QTest::addRow("clock %d", clock) << clock;
 }
 
-// The signed offset of a ClockSpec in minutes east of UTC.
+// The signed offset of a stored world clock in minutes east of UTC.
 int offsetMinutes(const QString &key)
 {
     const int minutes = key.mid(1, 2).toInt() * 60 + key.mid(4, 2).toInt();
@@ -51,7 +51,7 @@ void TestCityCatalogue::eachListHasTheWholeCatalogue_data()
 void TestCityCatalogue::eachListHasTheWholeCatalogue()
 {
     QFETCH(int, clock);
-    const QList<CityEntry> list = CityList(clock);
+    const QList<CityEntry> list = cityList(clock);
     QCOMPARE(list.size(), CityCount);
 
     QSet<QString> keys;
@@ -62,23 +62,23 @@ void TestCityCatalogue::eachListHasTheWholeCatalogue()
 
 void TestCityCatalogue::noListForOtherClockNumbers()
 {
-    QVERIFY(CityList(0).isEmpty());
-    QVERIFY(CityList(5).isEmpty());
-    QVERIFY(CityList(-1).isEmpty());
+    QVERIFY(cityList(0).isEmpty());
+    QVERIFY(cityList(5).isEmpty());
+    QVERIFY(cityList(-1).isEmpty());
 }
 
-void TestCityCatalogue::keysAreClockSpecs_data()
+void TestCityCatalogue::keysAreStoredClocks_data()
 {
     addClockColumn();
 }
 
-void TestCityCatalogue::keysAreClockSpecs()
+void TestCityCatalogue::keysAreStoredClocks()
 {
     QFETCH(int, clock);
-    static const QRegularExpression clockSpec(
+    static const QRegularExpression storedClock(
         QStringLiteral("^[+-](0\\d|1[0-2]):(00|30)[^\\s].{3,}$"));
-    for (const CityEntry &city : CityList(clock))
-        QVERIFY2(clockSpec.match(city.key).hasMatch(), qPrintable(city.key));
+    for (const CityEntry &city : cityList(clock))
+        QVERIFY2(storedClock.match(city.key).hasMatch(), qPrintable(city.key));
 }
 
 void TestCityCatalogue::textIsTheNameOfTheKey_data()
@@ -89,7 +89,7 @@ void TestCityCatalogue::textIsTheNameOfTheKey_data()
 void TestCityCatalogue::textIsTheNameOfTheKey()
 {
     QFETCH(int, clock);
-    const QList<CityEntry> list = CityList(clock);
+    const QList<CityEntry> list = cityList(clock);
     QCOMPARE(list[0].key, QStringLiteral("-12:00Eniwetok"));
     QCOMPARE(list[0].text, QStringLiteral("Eniwetok "));
     for (qsizetype i = 1; i < list.size(); ++i)
@@ -115,7 +115,7 @@ void TestCityCatalogue::trailingBlanks()
     QFETCH(QList<int>, positions);
 
     // Position 1 has a blank in its text only; every other blank is in key and text alike.
-    const QList<CityEntry> list = CityList(clock);
+    const QList<CityEntry> list = cityList(clock);
     QList<int> found;
     for (qsizetype i = 1; i < list.size(); ++i) {
         const bool keyBlank = list[i].key.endsWith(u' ');
@@ -134,7 +134,7 @@ void TestCityCatalogue::positions_data()
     QTest::addColumn<QString>("key");
 
     // The dialog preselects 5, 10, 15 and 20; 33 and 74 differ between the lists.
-    for (int clock = 1; clock <= ClockCount; ++clock) {
+    for (int clock = 1; clock <= WorldClockCount; ++clock) {
         QTest::addRow("clock %d, 5", clock) << clock << 5 << "-10:00Hawaii";
         QTest::addRow("clock %d, 10", clock) << clock << 10 << "-07:00Mountain Time(US,Canada)";
         QTest::addRow("clock %d, 15", clock) << clock << 15 << "-05:00Bogota";
@@ -158,14 +158,14 @@ void TestCityCatalogue::positions()
     QFETCH(int, clock);
     QFETCH(int, position);
     QFETCH(QString, key);
-    QCOMPARE(CityList(clock)[position - 1].key, key);
+    QCOMPARE(cityList(clock)[position - 1].key, key);
 }
 
 void TestCityCatalogue::listsDifferOnlyAtTwoPositions()
 {
-    const QList<CityEntry> first = CityList(1);
-    for (int clock = 2; clock <= ClockCount; ++clock) {
-        const QList<CityEntry> list = CityList(clock);
+    const QList<CityEntry> first = cityList(1);
+    for (int clock = 2; clock <= WorldClockCount; ++clock) {
+        const QList<CityEntry> list = cityList(clock);
         for (int i = 0; i < CityCount; ++i) {
             if (i + 1 == 33 || i + 1 == 74)
                 continue;
@@ -178,7 +178,7 @@ void TestCityCatalogue::listsDifferOnlyAtTwoPositions()
 void TestCityCatalogue::offsetGroups()
 {
     // Ordered by offset, west to east, in 30 groups; New York is not among the "-05:00" ones.
-    const QList<CityEntry> list = CityList(1);
+    const QList<CityEntry> list = cityList(1);
     QList<int> groups;
     QList<int> fiveWest;
     for (int i = 0; i < CityCount; ++i) {

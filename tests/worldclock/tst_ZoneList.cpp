@@ -30,24 +30,24 @@ int offsetMinutes(const QString &tag)
 
 void TestZoneList::tagsAreOffsetsInAscendingOrder()
 {
-    QCOMPARE(ZoneList().size(), std::size_t(63));
+    QCOMPARE(zoneList().size(), std::size_t(63));
     static const QRegularExpression tagSyntax(QStringLiteral("^[+-](0\\d|1[0-2]):[0-5]\\d$"));
     int previous = -12 * 60;
-    for (std::size_t i = 0; i < ZoneList().size(); ++i) {
-        const QString tag = QString::fromLatin1(ZoneList()[i].tag);
+    for (std::size_t i = 0; i < zoneList().size(); ++i) {
+        const QString tag = QString::fromLatin1(zoneList()[i].tag);
         QVERIFY2(tagSyntax.match(tag).hasMatch(), qPrintable(tag));
         QVERIFY2(offsetMinutes(tag) >= previous, qPrintable(QString::number(i + 1)));
         previous = offsetMinutes(tag);
     }
-    QCOMPARE(ZoneList().front().tag, "-12:00");
-    QCOMPARE(ZoneList().back().tag, "+12:00");
+    QCOMPARE(zoneList().front().tag, "-12:00");
+    QCOMPARE(zoneList().back().tag, "+12:00");
 }
 
 void TestZoneList::halfHourZones()
 {
     QList<int> found;
-    for (std::size_t i = 0; i < ZoneList().size(); ++i) {
-        if (!QByteArray(ZoneList()[i].tag).endsWith(":00"))
+    for (std::size_t i = 0; i < zoneList().size(); ++i) {
+        if (!QByteArray(zoneList()[i].tag).endsWith(":00"))
             found.append(int(i) + 1);
     }
     QCOMPARE(found, (QList<int>{17, 37, 40, 43, 54, 55}));
@@ -86,7 +86,7 @@ void TestZoneList::entries()
     QFETCH(int, entry);
     QFETCH(QString, tag);
     QFETCH(QString, text);
-    const ZoneEntry &zone = ZoneList()[entry - 1];
+    const ZoneEntry &zone = zoneList()[entry - 1];
     QCOMPARE(QString::fromLatin1(zone.tag), tag);
     QCOMPARE(QString::fromLatin1(zone.text), text);
 }
@@ -94,7 +94,7 @@ void TestZoneList::entries()
 void TestZoneList::textsAreTrimmedAndDistinct()
 {
     QSet<QString> texts;
-    for (const ZoneEntry &zone : ZoneList()) {
+    for (const ZoneEntry &zone : zoneList()) {
         const QString text = QString::fromLatin1(zone.text);
         QVERIFY2(!text.isEmpty() && text == text.trimmed(), zone.text);
         texts.insert(text);

@@ -13,7 +13,7 @@
 #include "alarm/FileChooser.h"
 #include "app/MainWindow.h"
 #include "settings/SettingsFile.h"
-#include "worldclock/SetClock.h"
+#include "worldclock/SetUserClockDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,9 +61,9 @@ public:
     void chooseFile(QWidget *, Kind, std::function<void(const QString &)>) override {}
 };
 
-void chooseCity(SetClock &dialog, int clock, const QString &key)
+void chooseCity(SetUserClockDialog &dialog, int clock, const QString &key)
 {
-    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("ListView%1").arg(clock));
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("cityList%1").arg(clock));
     if (!list)
         return;
     for (int row = 0; row < list->count(); ++row) {
@@ -136,13 +136,13 @@ int main(int argc, char *argv[])
 
     // The dialog opens with each list at its top; show the cities in use chosen, as a user
     // would scroll to them.
-    SetClock setClock(&window);
+    SetUserClockDialog setUserClock(&window);
     const QStringList chosen = {QStringLiteral("-03:00Buenos Aires"),
                                 QStringLiteral("+01:00Berlin"), QStringLiteral("+05:30New Delhi"),
                                 QStringLiteral("+09:00Tokyo")};
     for (int clock = 1; clock <= 4; ++clock)
-        chooseCity(setClock, clock, chosen[clock - 1]);
-    ok = save(setClock, folder, QStringLiteral("set-user-clock.png")) && ok;
+        chooseCity(setUserClock, clock, chosen[clock - 1]);
+    ok = save(setUserClock, folder, QStringLiteral("set-user-clock.png")) && ok;
 
     const AlarmStore alarms(settings);
     NoFileChooser files;

@@ -1,0 +1,337 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worldclock/SetUserClockDialog.h"
+
+#include "settings/SettingsFile.h"
+#include "worldclock/CityCatalogue.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(ChosenClocks)
+
+// The Set User Clock dialog on its own: what it shows and the clocks it gives back. It
+// writes no file; its caller stores what it gives (see tests/app/tst_ClockTick.cpp).
+class TestSetUserClockDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void windowAndControls();
+    void listsHoldTheCatalogue();
+    void opensOnTheSamePreselectionUnscrolled();
+    void arrowKeysMoveOnFromThePreselection();
+    void save_data();
+    void save();
+    void saveLeavesOutAClearedList();
+    void defaultsIgnoreTheSelection();
+    void closingWithoutSaving_data();
+    void closingWithoutSaving();
+    void enterSaves();
+    void blocksNoOtherWindow();
+
+private:
+    QTemporaryDir m_config;
+};
+
+namespace {
+
+QListWidget *cityList(const SetUserClockDialog &dialog, int clock)
+{
+    return dialog.findChild<QListWidget *>(QStringLiteral("cityList%1").arg(clock));
+}
+
+QPushButton *button(const SetUserClockDialog &dialog, const char *name)
+{
+    return dialog.findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+// Scrolls the entry into view and clicks it, as the user does.
+void clickEntry(QListWidget *list, int position, Qt::KeyboardModifiers modifiers = {})
+{
+    QListWidgetItem *item = list->item(position - 1);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                      list->visualItemRect(item).center());
+}
+
+void showAndWait(SetUserClockDialog &dialog)
+{
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::processEvents(); // the lists lay out their items
+}
+
+// Every ChosenClocks the dialog gives, in order.
+class Choices
+{
+public:
+    explicit Choices(SetUserClockDialog &dialog)
+    {
+        QObject::connect(&dialog, &SetUserClockDialog::clocksChosen,
+                         [this](const ChosenClocks &clocks) { list.append(clocks); });
+    }
+    QList<ChosenClocks> list;
+};
+
+const ChosenClocks Preselected = {"-10:00Hawaii", "-07:00Mountain Time(US,Canada)", "-05:00Bogota",
+                                  "-04:00Atlantic Time(Canada)"};
+
+} // namespace
+
+void TestSetUserClockDialog::initTestCase()
+{
+    // The dialog must write nowhere: point the per-user settings place at an empty folder
+    // and check after every test that nothing appeared there.
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+}
+
+void TestSetUserClockDialog::cleanup()
+{
+    QVERIFY(!QFileInfo::exists(SettingsFile::defaultPath()));
+    QVERIFY(QDir(m_config.path()).isEmpty());
+}
+
+void TestSetUserClockDialog::windowAndControls()
+{
+    SetUserClockDialog dialog;
+    showAndWait(dialog);
+
+    QCOMPARE(dialog.objectName(), QStringLiteral("SetUserClockDialog"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral(" Set User Clock ( Select City From list )"));
+    QCOMPARE(dialog.size(), QSize(418, 238));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(flags & Qt::MSWindowsFixedSizeDialogHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+
+    const QStringList frameTitles = {"Clock 1", "Clock 2", "Clock 3", "Clock 4"};
+    QStringList titles;
+    for (int clock = 1; clock <= 4; ++clock) {
+        auto *frame = qobject_cast<QGroupBox *>(cityList(dialog, clock)->parentWidget());
+        QVERIFY(frame);
+        QCOMPARE(frame->objectName(), QStringLiteral("clockGroup%1").arg(clock));
+        titles.append(frame->title());
+    }
+    QCOMPARE(titles, frameTitles);
+
+    // Clocks 1 and 2 side by side above clocks 3 and 4, the buttons in a row below.
+    const auto place = [&](QWidget *w) { return w->mapTo(&dialog, QPoint(0, 0)); };
+    QCOMPARE(place(cityList(dialog, 1)).y(), place(cityList(dialog, 2)).y());
+    QVERIFY(place(cityList(dialog, 1)).x() < place(cityList(dialog, 2)).x());
+    QVERIFY(place(cityList(dialog, 3)).y() > place(cityList(dialog, 1)).y());
+    QCOMPARE(place(cityList(dialog, 3)).x(), place(cityList(dialog, 1)).x());
+
+    const std::pair<const char *, QString> buttons[] = {
+        {"saveButton", "Save"}, {"defaultsButton", "Defaults"}, {"cancelButton", "Cancel"}};
+    int previousX = -1;
+    for (const auto &[name, caption] : buttons) {
+        QPushButton *b = button(dialog, name);
+        QVERIFY2(b, name);
+        QCOMPARE(b->text(), caption);
+        QVERIFY(place(b).x() > previousX);
+        previousX = place(b).x();
+    }
+    QVERIFY(button(dialog, "saveButton")->isDefault());
+
+    // Every control lies wholly inside the window.
+    const QRect client = dialog.rect();
+    for (QWidget *w : dialog.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(client.contains(w->geometry()), qPrintable(w->objectName()));
+    for (int clock = 1; clock <= 4; ++clock) {
+        QWidget *list = cityList(dialog, clock);
+        QVERIFY(client.contains(QRect(place(list), list->size())));
+        QVERIFY(list->isVisible());
+    }
+}
+
+void TestSetUserClockDialog::listsHoldTheCatalogue()
+{
+    SetUserClockDialog dialog;
+    for (int clock = 1; clock <= 4; ++clock) {
+        QListWidget *list = cityList(dialog, clock);
+        QVERIFY(list);
+        QCOMPARE(list->viewMode(), QListView::ListMode);
+        QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+        QVERIFY(!list->isSortingEnabled());
+
+        const QList<CityEntry> cities = ::cityList(clock);
+        QCOMPARE(list->count(), CityCount);
+        for (int i = 0; i < CityCount; ++i) {
+            const QListWidgetItem *item = list->item(i);
+            QCOMPARE(item->text(), cities[i].text);
+            QCOMPARE(item->data(Qt::UserRole).toString(), cities[i].key);
+            QVERIFY(!(item->flags() & Qt::ItemIsEditable));
+        }
+        const QIcon icon = list->item(0)->icon();
+        QVERIFY(!icon.isNull());
+        QVERIFY(!icon.pixmap(16, 16).isNull());
+    }
+}
+
+void TestSetUserClockDialog::opensOnTheSamePreselectionUnscrolled()
+{
+    SetUserClockDialog dialog;
+    showAndWait(dialog);
+    const QList<int> positions = {5, 10, 15, 20};
+    for (int clock = 1; clock <= 4; ++clock) {
+        QListWidget *list = cityList(dialog, clock);
+        const QList<QListWidgetItem *> selected = list->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(list->row(selected.first()), positions[clock - 1] - 1);
+        QCOMPARE(selected.first()->data(Qt::UserRole).toString(), *Preselected[clock - 1]);
+
+        // The list is at its top, with the selected entry out of sight below.
+        QVERIFY(list->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(list->verticalScrollBar()->value(), 0);
+        QCOMPARE(list->indexAt(QPoint(2, 2)).row(), 0);
+        QVERIFY(!list->viewport()->rect().intersects(list->visualItemRect(selected.first())));
+    }
+    QCOMPARE(dialog.selection(), Preselected);
+}
+
+void TestSetUserClockDialog::arrowKeysMoveOnFromThePreselection()
+{
+    SetUserClockDialog dialog;
+    showAndWait(dialog);
+    QListWidget *list = cityList(dialog, 3);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->row(list->selectedItems().first()), 15); // entry 16, after entry 15
+}
+
+void TestSetUserClockDialog::save_data()
+{
+    QTest::addColumn<int>("clock"); // 0: save the preselection as it is
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("key"); // what that clock gives, the others their preselection
+
+    QTest::newRow("at once") << 0 << 0 << "";
+    QTest::newRow("one list changed, all four given") << 3 << 82 << "+04:30Kabul";
+    QTest::newRow("St. Petersburg in list 2") << 2 << 74 << "+03:00St. Petersburg";
+    QTest::newRow("St.Petersburg in list 4") << 4 << 74 << "+03:00St.Petersburg";
+    QTest::newRow("first entry") << 1 << 1 << "-12:00Eniwetok";
+    QTest::newRow("last entry") << 1 << 127 << "+12:00Marshall Is";
+    QTest::newRow("trailing blank kept") << 1 << 33 << "+00:00Greenwich Mean Time ";
+}
+
+void TestSetUserClockDialog::save()
+{
+    QFETCH(int, clock);
+    QFETCH(int, position);
+    QFETCH(QString, key);
+
+    SetUserClockDialog dialog;
+    Choices choices(dialog);
+    showAndWait(dialog);
+    ChosenClocks expected = Preselected;
+    if (clock != 0) {
+        clickEntry(cityList(dialog, clock), position);
+        expected[clock - 1] = key;
+    }
+    QTest::mouseClick(button(dialog, "saveButton"), Qt::LeftButton);
+
+    QCOMPARE(choices.list, QList<ChosenClocks>{expected});
+    // Closing is the receiver's part, once the clocks are stored.
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), 0);
+}
+
+void TestSetUserClockDialog::saveLeavesOutAClearedList()
+{
+    SetUserClockDialog dialog;
+    Choices choices(dialog);
+    showAndWait(dialog);
+    clickEntry(cityList(dialog, 2), 10, Qt::ControlModifier); // deselects the preselected entry
+    QVERIFY(cityList(dialog, 2)->selectedItems().isEmpty());
+    QTest::mouseClick(button(dialog, "saveButton"), Qt::LeftButton);
+
+    const ChosenClocks expected = {Preselected[0], std::nullopt, Preselected[2], Preselected[3]};
+    QCOMPARE(choices.list, QList<ChosenClocks>{expected});
+}
+
+void TestSetUserClockDialog::defaultsIgnoreTheSelection()
+{
+    SetUserClockDialog dialog;
+    Choices choices(dialog);
+    showAndWait(dialog);
+    clickEntry(cityList(dialog, 4), 50);
+    clickEntry(cityList(dialog, 1), 5, Qt::ControlModifier);
+    QTest::mouseClick(button(dialog, "defaultsButton"), Qt::LeftButton);
+
+    const ChosenClocks expected = {"+00:00London", "+01:00Paris", "+09:00Tokyo", "-05:00New York"};
+    QCOMPARE(choices.list, QList<ChosenClocks>{expected});
+    QVERIFY(dialog.isVisible());
+}
+
+void TestSetUserClockDialog::closingWithoutSaving_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel button") << "cancel";
+    QTest::newRow("close button") << "close";
+    QTest::newRow("Escape in a list") << "escape";
+}
+
+void TestSetUserClockDialog::closingWithoutSaving()
+{
+    QFETCH(QString, how);
+
+    SetUserClockDialog dialog;
+    Choices choices(dialog);
+    showAndWait(dialog);
+    clickEntry(cityList(dialog, 1), 40);
+    if (how == "cancel") {
+        QTest::mouseClick(button(dialog, "cancelButton"), Qt::LeftButton);
+    } else if (how == "close") {
+        QVERIFY(dialog.close());
+    } else {
+        cityList(dialog, 1)->setFocus();
+        QTest::keyClick(cityList(dialog, 1), Qt::Key_Escape);
+    }
+
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(choices.list.isEmpty());
+}
+
+void TestSetUserClockDialog::enterSaves()
+{
+    SetUserClockDialog dialog;
+    Choices choices(dialog);
+    showAndWait(dialog);
+    clickEntry(cityList(dialog, 4), 107);
+    QCOMPARE(QApplication::focusWidget(), cityList(dialog, 4));
+    QTest::keyClick(cityList(dialog, 4), Qt::Key_Return);
+
+    const ChosenClocks expected = {Preselected[0], Preselected[1], Preselected[2], "+09:00Tokyo"};
+    QCOMPARE(choices.list, QList<ChosenClocks>{expected});
+}
+
+void TestSetUserClockDialog::blocksNoOtherWindow()
+{
+    QWidget parent;
+    parent.show();
+    SetUserClockDialog dialog(&parent);
+    showAndWait(dialog);
+
+    QVERIFY(!dialog.isModal());
+    QCOMPARE(dialog.windowModality(), Qt::NonModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(!QApplication::modalWindow());
+}
+
+QTEST_MAIN(TestSetUserClockDialog)
+#include "tst_SetUserClockDialog.moc"
