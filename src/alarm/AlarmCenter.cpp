@@ -154,7 +154,7 @@ void AlarmCenter::ring(const DueAlarm &due)
 
     if (record.AWavFile != QStringLiteral("0")) {
         const QString sound = record.AWavFile == QStringLiteral("1")
-                                  ? DataFile(QStringLiteral("Wav/Wav.WAV"))
+                                  ? dataFile(QStringLiteral("Wav/Wav.WAV"))
                                   : record.AWavFile.mid(1);
         m_soundPlaying = true;
         m_platform.sound.playToEnd(sound);

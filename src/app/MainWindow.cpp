@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWindow.h"
 
-#include "accessories/Calendar.h"
+#include "accessories/CalendarWindow.h"
 #include "alarm/AlarmCenter.h"
-#include "app/About.h"
+#include "app/AboutDialog.h"
 #include "app/ProductInfo.h"
 #include "app/TrayIcon.h"
 #include "app/WindowOrder.h"
@@ -203,7 +203,7 @@ void MainWindow::showSetUserClock()
 
 void MainWindow::showCalendar()
 {
-    showSingle(m_calendar, [this] { return new Calendar(m_platform.clock, this); });
+    showSingle(m_calendar, [this] { return new CalendarWindow(m_platform.clock, this); });
 }
 
 void MainWindow::newAlarm()
@@ -218,7 +218,7 @@ void MainWindow::editAlarm(const QString &section, const QString &caption)
 
 void MainWindow::requestServerTime()
 {
-    m_timeSync->RequestServerTime();
+    m_timeSync->requestServerTime();
 }
 
 void MainWindow::openDateTimePanel()
@@ -228,17 +228,17 @@ void MainWindow::openDateTimePanel()
 
 void MainWindow::openHelpContents()
 {
-    openWithShell(QUrl::fromLocalFile(DataFile(QStringLiteral("Help/Help.html"))));
+    openWithShell(QUrl::fromLocalFile(dataFile(QStringLiteral("Help/Help.html"))));
 }
 
 void MainWindow::openHomePage()
 {
-    openWithShell(QUrl(ProductWebAddress()));
+    openWithShell(QUrl(productWebAddress()));
 }
 
 void MainWindow::showAbout()
 {
-    showSingle(m_about, [this] { return new About(m_platform.shell, this); });
+    showSingle(m_about, [this] { return new AboutDialog(m_platform.shell, this); });
 }
 
 void MainWindow::openWithShell(const QUrl &target)
@@ -261,7 +261,7 @@ void MainWindow::tick()
         m_panels->FillClockPanel(n);
     m_zonePicker->ShowZoneLine();
     m_alarms->AlarmYesNo();
-    m_timeTip.Tick(m_clock.readings.local);
+    m_timeTip.tick(m_clock.readings.local);
     scheduleNextTick();
 }
 
@@ -322,7 +322,7 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    SetSkipTaskbar(this, trayAvailable());
+    setSkipTaskbar(this, trayAvailable());
     // The window is mapped after this event; tell the window manager again once it is.
-    QTimer::singleShot(0, this, [this] { SetSkipTaskbar(this, trayAvailable()); });
+    QTimer::singleShot(0, this, [this] { setSkipTaskbar(this, trayAvailable()); });
 }

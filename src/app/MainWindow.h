@@ -17,9 +17,9 @@ namespace Ui {
 class MainWindow;
 }
 
-class About;
+class AboutDialog;
 class AlarmCenter;
-class Calendar;
+class CalendarWindow;
 class QTimer;
 class SettingsFile;
 class SetClock;
@@ -90,8 +90,8 @@ private:
     AlarmCenter *m_alarms = nullptr;
     TimeSync *m_timeSync = nullptr;
     QPointer<SetClock> m_setClock;
-    QPointer<Calendar> m_calendar;
-    QPointer<About> m_about;
+    QPointer<CalendarWindow> m_calendar;
+    QPointer<AboutDialog> m_about;
     TimeTip m_timeTip;
     WindowOrder *m_windowOrder = nullptr;
     QTimer *m_timer = nullptr;

@@ -27,4 +27,4 @@ struct TimeServer
 
 // Reads "host", "host:port", "[IPv6 address]", "[IPv6 address]:port" or a bare IPv6 address,
 // with blanks around it; port 13 when none is given. Nothing for anything else.
-std::optional<TimeServer> ParseTimeServer(QStringView text);
+std::optional<TimeServer> parseTimeServer(QStringView text);

@@ -20,7 +20,7 @@ struct TimeSetResult;
 
 // "Adjust From Internet": asks a time server for the time with the Daytime protocol and
 // moves the system clock to it. Everything runs on the GUI thread, driven by the events of
-// the main window's socket Winsock1.
+// the main window's socket timeServerSocket.
 class TimeSync : public QObject
 {
     Q_OBJECT
@@ -28,17 +28,17 @@ class TimeSync : public QObject
 public:
     static constexpr std::chrono::milliseconds DefaultTimeout{15000};
 
-    // mainWindow owns Winsock1 and is the parent of the warning box. A given server is asked
-    // in place of the one named in the settings file (or TimeServerAddress when none is);
-    // a request without an answer after timeout ends.
+    // mainWindow owns timeServerSocket and is the parent of the warning box. A given server is
+    // asked in place of the one named in the settings file (or TimeServerAddress when none is); a
+    // request without an answer after timeout ends.
     TimeSync(const Platform &platform, QWidget *mainWindow, std::optional<TimeServer> server = {},
              std::chrono::milliseconds timeout = DefaultTimeout);
     ~TimeSync() override;
 
     // Starts a request. One asked while another is under way is refused with a warning box.
-    void RequestServerTime();
+    void requestServerTime();
     // Whether the answer that arrives next may set the clock.
-    bool SyncPending() const { return m_syncPending; }
+    bool syncPending() const { return m_syncPending; }
 
 signals:
     // What the request is doing or how it ended, for the status bar.
@@ -64,7 +64,7 @@ private:
 
     Platform m_platform;
     QWidget *m_mainWindow;
-    QPointer<QTcpSocket> m_socket; // Winsock1
+    QPointer<QTcpSocket> m_socket; // timeServerSocket
     std::optional<TimeServer> m_givenServer;
     QTimer m_timeout;
     QElapsedTimer m_sinceRequest;

@@ -93,9 +93,9 @@ public:
     std::function<void(const TimeSetResult &)> pending;
 };
 
-QTcpSocket *winsock(QWidget &window)
+QTcpSocket *serverSocket(QWidget &window)
 {
-    return window.findChild<QTcpSocket *>(QStringLiteral("Winsock1"));
+    return window.findChild<QTcpSocket *>(QStringLiteral("timeServerSocket"));
 }
 
 QString lastStatus(const QSignalSpy &spy)
@@ -200,19 +200,19 @@ void TestTimeSync::answers()
     QWidget window;
     TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
-    QTcpSocket *socket = winsock(window);
+    QTcpSocket *socket = serverSocket(window);
     QVERIFY(socket);
-    QVERIFY(!sync.SyncPending());
+    QVERIFY(!sync.syncPending());
 
     QElapsedTimer exchange;
     exchange.start();
-    sync.RequestServerTime();
-    QVERIFY(sync.SyncPending());
+    sync.requestServerTime();
+    QVERIFY(sync.syncPending());
     QCOMPARE(lastStatus(statusSpy), QStringLiteral("Asking 127.0.0.1 for the time..."));
     QTRY_COMPARE(statusSpy.count(), 2);
     const qint64 elapsedMs = exchange.elapsed();
 
-    QVERIFY(!sync.SyncPending());
+    QVERIFY(!sync.syncPending());
     QCOMPARE(socket->state(), QAbstractSocket::UnconnectedState);
     QVERIFY(fake.messages.shown.empty());
     if (!sets) {
@@ -227,7 +227,7 @@ void TestTimeSync::answers()
              qPrintable(QString::number(shift)));
     QCOMPARE(
         lastStatus(statusSpy),
-        QStringLiteral("Clock adjusted by %1 from 127.0.0.1").arg(FormatClockStep(shift / 1000)));
+        QStringLiteral("Clock adjusted by %1 from 127.0.0.1").arg(formatClockStep(shift / 1000)));
 }
 
 void TestTimeSync::splitAnswer()
@@ -237,22 +237,22 @@ void TestTimeSync::splitAnswer()
     fake.clock.setLocal(2026, 1, 1, 12, 0, 0);
     QWidget window;
     TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
-    QSignalSpy readSpy(winsock(window), &QTcpSocket::readyRead);
+    QSignalSpy readSpy(serverSocket(window), &QTcpSocket::readyRead);
 
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(server.clients.size(), 1);
     const QByteArray line = nistLine(at(2026, 1, 1, 12, 0, 7));
     server.send(line.first(20));
     QTRY_COMPARE(readSpy.count(), 1);
     QVERIFY(fake.timeSetter.shifts.empty());
-    QVERIFY(sync.SyncPending());
+    QVERIFY(sync.syncPending());
 
     server.send(line.sliced(20));
     QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(1));
     QVERIFY(fake.timeSetter.shifts.front() >= 7'000'000);
     QVERIFY(fake.timeSetter.shifts.front() < 8'000'000);
-    QVERIFY(!sync.SyncPending());
-    QCOMPARE(winsock(window)->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(!sync.syncPending());
+    QCOMPARE(serverSocket(window)->state(), QAbstractSocket::UnconnectedState);
 }
 
 void TestTimeSync::timeOut_data()
@@ -276,16 +276,16 @@ void TestTimeSync::timeOut()
     TimeSync sync(fake.platform(), &window, server.address(), ShortTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(statusSpy.count(), 2);
     QCOMPARE(lastStatus(statusSpy), status);
-    QVERIFY(!sync.SyncPending());
+    QVERIFY(!sync.syncPending());
     QVERIFY(fake.timeSetter.shifts.empty());
-    QCOMPARE(winsock(window)->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(serverSocket(window)->state(), QAbstractSocket::UnconnectedState);
 
     // The next request is not held up by the first.
     server.answer = nistLine(at(2026, 1, 1, 12, 0, 5));
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(1));
     QVERIFY(fake.messages.shown.empty());
     QCOMPARE(server.clients.size(), 2);
@@ -305,10 +305,10 @@ void TestTimeSync::refusedConnection()
                   LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(statusSpy.count(), 2);
     QCOMPARE(lastStatus(statusSpy), NoAnswer);
-    QVERIFY(!sync.SyncPending());
+    QVERIFY(!sync.syncPending());
     // A refusal reported later by the socket is no refusal of the request itself.
     QVERIFY(fake.messages.shown.empty());
     QVERIFY(fake.timeSetter.shifts.empty());
@@ -323,12 +323,12 @@ void TestTimeSync::flood()
     TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(statusSpy.count(), 2);
     QCOMPARE(lastStatus(statusSpy), NotUsable);
     QVERIFY(fake.timeSetter.shifts.empty());
-    QCOMPARE(winsock(window)->state(), QAbstractSocket::UnconnectedState);
-    QVERIFY(!sync.SyncPending());
+    QCOMPARE(serverSocket(window)->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(!sync.syncPending());
 }
 
 void TestTimeSync::answerWhileNothingPending()
@@ -339,12 +339,12 @@ void TestTimeSync::answerWhileNothingPending()
     QWidget window;
     TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(1));
     QCOMPARE(statusSpy.count(), 2);
 
     // The same answer again, on a connection no request made.
-    QTcpSocket *socket = winsock(window);
+    QTcpSocket *socket = serverSocket(window);
     socket->connectToHost(QHostAddress::LocalHost, server.port());
     QTRY_COMPARE(server.clients.size(), 2);
     // The server keeps its end open: only the program's close ends the connection.
@@ -352,7 +352,7 @@ void TestTimeSync::answerWhileNothingPending()
     QCOMPARE(socket->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(fake.timeSetter.shifts.size(), size_t(1));
     QCOMPARE(statusSpy.count(), 2);
-    QVERIFY(!sync.SyncPending());
+    QVERIFY(!sync.syncPending());
 }
 
 void TestTimeSync::secondRequestWhileUnderWay_data()
@@ -372,16 +372,16 @@ void TestTimeSync::secondRequestWhileUnderWay()
     TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
-    sync.RequestServerTime();
+    sync.requestServerTime();
     if (connected)
         QTRY_COMPARE(server.clients.size(), 1);
-    sync.RequestServerTime();
+    sync.requestServerTime();
 
     QCOMPARE(fake.messages.shown.size(), size_t(1));
     QCOMPARE(fake.messages.shown.front().kind, QStringLiteral("warning"));
     QCOMPARE(fake.messages.shown.front().title, QStringLiteral("Error"));
     QCOMPARE(fake.messages.shown.front().text, ConnectFailed);
-    QVERIFY(sync.SyncPending());
+    QVERIFY(sync.syncPending());
     QCOMPARE(statusSpy.count(), 1);
 
     // The first exchange goes on.
@@ -407,10 +407,10 @@ void TestTimeSync::secondRequestWhileSettingTheClock()
     TimeSync sync(held, &window, server.address(), LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_VERIFY(bool(setter.pending));
-    QVERIFY(!sync.SyncPending());
-    sync.RequestServerTime();
+    QVERIFY(!sync.syncPending());
+    sync.requestServerTime();
     QCOMPARE(fake.messages.shown.size(), size_t(1));
     QCOMPARE(server.clients.size(), 1);
 
@@ -418,7 +418,7 @@ void TestTimeSync::secondRequestWhileSettingTheClock()
     QCOMPARE(statusSpy.count(), 2);
     QVERIFY(lastStatus(statusSpy).startsWith(QStringLiteral("Clock adjusted by +5.")));
 
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(setter.shifts.size(), size_t(2));
     QCOMPARE(fake.messages.shown.size(), size_t(1));
 }
@@ -429,13 +429,13 @@ void TestTimeSync::leftoverSocketClosed()
     FakePlatform fake;
     QWidget window;
     TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
-    QTcpSocket *socket = winsock(window);
+    QTcpSocket *socket = serverSocket(window);
     socket->connectToHost(QHostAddress::LocalHost, server.port());
     QTRY_COMPARE(socket->state(), QAbstractSocket::ConnectedState);
     QTRY_COMPARE(server.clients.size(), 1);
 
     server.answer = nistLine(at(2026, 1, 1, 12, 0, 5));
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QVERIFY(fake.messages.shown.empty());
     QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(1));
     QCOMPARE(server.clients.size(), 2);
@@ -473,14 +473,14 @@ void TestTimeSync::setterOutcome()
     TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(statusSpy.count(), 2);
     QCOMPARE(lastStatus(statusSpy), status);
     QCOMPARE(fake.timeSetter.shifts.size(), size_t(1));
-    QVERIFY(!sync.SyncPending());
+    QVERIFY(!sync.syncPending());
 
     // A failed setting leaves nothing behind that blocks the next request.
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(2));
     QVERIFY(fake.messages.shown.empty());
 }
@@ -499,7 +499,7 @@ void TestTimeSync::serverFromSettings()
     QWidget window;
     TimeSync sync(fake.platform(), &window, std::nullopt, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(1));
     QCOMPARE(server.clients.size(), 1);
     QVERIFY(lastStatus(statusSpy).endsWith(QStringLiteral(" from 127.0.0.1")));
@@ -517,13 +517,13 @@ void TestTimeSync::invalidServerSetting()
     QWidget window;
     TimeSync sync(fake.platform(), &window, std::nullopt, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
-    sync.RequestServerTime();
+    sync.requestServerTime();
 
     QCOMPARE(
         lastStatus(statusSpy),
         QStringLiteral("The time server \"127.0.0.1:99999\" named in the settings is not valid"));
-    QVERIFY(!sync.SyncPending());
-    QCOMPARE(winsock(window)->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(!sync.syncPending());
+    QCOMPARE(serverSocket(window)->state(), QAbstractSocket::UnconnectedState);
     QVERIFY(fake.messages.shown.empty());
     QCOMPARE(readWholeFile(file), content);
 }
