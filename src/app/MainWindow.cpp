@@ -85,7 +85,7 @@ MainWindow::MainWindow(Platform &platform, SettingsFile &settings, QWidget *pare
             [this](QSessionManager &) { m_sessionEnding = true; });
 
     m_alarms = new AlarmCenter(m_platform, this, ui->alarmTimerMenu, this);
-    m_timeSync = new TimeSync(m_platform, this);
+    m_timeSync = new TimeSync(m_platform, m_settings, this);
     connect(m_timeSync, &TimeSync::statusChanged, this, [this](const QString &text) {
         // The window is narrow; the whole text is in the tip when it is cut short.
         ui->statusBar->showMessage(text);

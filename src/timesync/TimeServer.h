@@ -9,13 +9,6 @@
 // The Daytime port.
 inline constexpr quint16 DaytimePort = 13;
 
-// NIST's time-a-g.nist.gov, which answers Daytime requests on port 13.
-inline constexpr char TimeServerAddress[] = "129.6.15.28";
-
-// The settings that may name another server: "host", "host:port" or "[IPv6 address]:port".
-inline constexpr char TimeServerSection[] = "Internet Time";
-inline constexpr char TimeServerKey[] = "Server";
-
 // Where to ask for the time.
 struct TimeServer
 {

@@ -4,17 +4,17 @@
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "platform/TimeSetter.h"
-#include "settings/Settings.h"
+#include "settings/SettingsFile.h"
 #include "timesync/ClockStep.h"
 #include "timesync/DaytimeAnswer.h"
+#include "timesync/TimeServerSetting.h"
 
 #include <QTcpSocket>
 #include <QWidget>
 
-TimeSync::TimeSync(const Platform &platform, QWidget *mainWindow, std::optional<TimeServer> server,
+TimeSync::TimeSync(const Platform &platform, const SettingsFile &settings, QWidget *mainWindow,
                    std::chrono::milliseconds timeout)
-    : QObject(mainWindow), m_platform(platform), m_mainWindow(mainWindow),
-      m_givenServer(std::move(server))
+    : QObject(mainWindow), m_platform(platform), m_settings(settings), m_mainWindow(mainWindow)
 {
     m_socket = new QTcpSocket(mainWindow ? static_cast<QObject *>(mainWindow) : this);
     m_socket->setObjectName(QStringLiteral("timeServerSocket"));
@@ -55,22 +55,13 @@ void TimeSync::requestServerTime()
         return;
     }
 
-    TimeServer server{QString::fromLatin1(TimeServerAddress), DaytimePort};
-    if (m_givenServer) {
-        server = *m_givenServer;
-    } else {
-        const QString setting = ReadSetting(SettingsPath(), QString::fromLatin1(TimeServerSection),
-                                            QString::fromLatin1(TimeServerKey));
-        if (setting != QLatin1String("unknown") && !setting.trimmed().isEmpty()) {
-            const auto named = parseTimeServer(setting);
-            if (!named) {
-                emit statusChanged(
-                    tr("The time server \"%1\" named in the settings is not valid").arg(setting));
-                return;
-            }
-            server = *named;
-        }
+    const TimeServerSetting setting = readTimeServerSetting(m_settings.read());
+    if (!setting.server) {
+        emit statusChanged(
+            tr("The time server \"%1\" named in the settings is not valid").arg(setting.text));
+        return;
     }
+    const TimeServer server = *setting.server;
 
     // Whatever an earlier exchange left open, connected or in error is closed first.
     if (m_socket->state() != QAbstractSocket::UnconnectedState)

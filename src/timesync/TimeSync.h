@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/Platform.h"
-#include "timesync/TimeServer.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -11,10 +10,10 @@
 #include <QTimer>
 
 #include <chrono>
-#include <optional>
 
 class QTcpSocket;
 class QWidget;
+class SettingsFile;
 struct NistDaytime;
 struct TimeSetResult;
 
@@ -28,10 +27,10 @@ class TimeSync : public QObject
 public:
     static constexpr std::chrono::milliseconds DefaultTimeout{15000};
 
-    // mainWindow owns timeServerSocket and is the parent of the warning box. A given server is
-    // asked in place of the one named in the settings file (or TimeServerAddress when none is); a
-    // request without an answer after timeout ends.
-    TimeSync(const Platform &platform, QWidget *mainWindow, std::optional<TimeServer> server = {},
+    // Each request asks the server the settings file names (see readTimeServerSetting), read
+    // afresh. mainWindow owns timeServerSocket and is the parent of the warning box; a request
+    // without an answer after timeout ends.
+    TimeSync(const Platform &platform, const SettingsFile &settings, QWidget *mainWindow,
              std::chrono::milliseconds timeout = DefaultTimeout);
     ~TimeSync() override;
 
@@ -63,9 +62,9 @@ private:
     void closeSocket();
 
     Platform m_platform;
+    const SettingsFile &m_settings;
     QWidget *m_mainWindow;
     QPointer<QTcpSocket> m_socket; // timeServerSocket
-    std::optional<TimeServer> m_givenServer;
     QTimer m_timeout;
     QElapsedTimer m_sinceRequest;
     QElapsedTimer m_sinceConnected;

@@ -3,12 +3,10 @@
 
 #include "FakePlatform.h"
 #include "TestFiles.h"
-#include "settings/Settings.h"
+#include "settings/SettingsFile.h"
 #include "timesync/ClockStep.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -68,7 +66,8 @@ public:
             qFatal("cannot listen on 127.0.0.1");
     }
 
-    TimeServer address() const { return {QStringLiteral("127.0.0.1"), m_server.serverPort()}; }
+    // How the settings file names this server.
+    QString setting() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
     quint16 port() const { return m_server.serverPort(); }
     void send(const QByteArray &data) { clients.last()->write(data); }
 
@@ -110,7 +109,7 @@ class TestTimeSync : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
     void answers_data();
     void answers();
     void splitAnswer();
@@ -129,14 +128,23 @@ private slots:
     void invalidServerSetting();
 
 private:
-    QTemporaryDir m_config;
+    // Makes the settings file name the server, as "host:port".
+    void nameServer(const QString &setting);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<SettingsFile> m_settings;
 };
 
-void TestTimeSync::initTestCase()
+void TestTimeSync::init()
 {
-    // Never the user's own settings file, also when the binary is run by hand.
-    QVERIFY(m_config.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_settings = std::make_unique<SettingsFile>(m_folder->filePath(QStringLiteral("Horavia.ini")));
+}
+
+void TestTimeSync::nameServer(const QString &setting)
+{
+    writeWholeFile(m_settings->path(), "[Internet Time]\nServer=" + setting.toUtf8() + "\n");
 }
 
 void TestTimeSync::answers_data()
@@ -198,7 +206,8 @@ void TestTimeSync::answers()
     fake.clock.setUtcOffset(utcOffset);
     fake.clock.setLocal(local);
     QWidget window;
-    TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
+    nameServer(server.setting());
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
     QTcpSocket *socket = serverSocket(window);
     QVERIFY(socket);
@@ -236,7 +245,8 @@ void TestTimeSync::splitAnswer()
     FakePlatform fake;
     fake.clock.setLocal(2026, 1, 1, 12, 0, 0);
     QWidget window;
-    TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
+    nameServer(server.setting());
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QSignalSpy readSpy(serverSocket(window), &QTcpSocket::readyRead);
 
     sync.requestServerTime();
@@ -273,7 +283,8 @@ void TestTimeSync::timeOut()
     server.answer = sent;
     FakePlatform fake;
     QWidget window;
-    TimeSync sync(fake.platform(), &window, server.address(), ShortTimeout);
+    nameServer(server.setting());
+    TimeSync sync(fake.platform(), *m_settings, &window, ShortTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
     sync.requestServerTime();
@@ -301,8 +312,8 @@ void TestTimeSync::refusedConnection()
     }
     FakePlatform fake;
     QWidget window;
-    TimeSync sync(fake.platform(), &window, TimeServer{QStringLiteral("127.0.0.1"), closedPort},
-                  LongTimeout);
+    nameServer(QStringLiteral("127.0.0.1:%1").arg(closedPort));
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
     sync.requestServerTime();
@@ -320,7 +331,8 @@ void TestTimeSync::flood()
     server.answer = nistLine(at(2026, 1, 1, 12, 0, 5)).chopped(1) + QByteArray(1 << 20, ' ');
     FakePlatform fake;
     QWidget window;
-    TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
+    nameServer(server.setting());
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
     sync.requestServerTime();
@@ -337,7 +349,8 @@ void TestTimeSync::answerWhileNothingPending()
     server.answer = nistLine(at(2026, 1, 1, 12, 0, 5));
     FakePlatform fake;
     QWidget window;
-    TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
+    nameServer(server.setting());
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
     sync.requestServerTime();
     QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(1));
@@ -369,7 +382,8 @@ void TestTimeSync::secondRequestWhileUnderWay()
     DaytimeServer server;
     FakePlatform fake;
     QWidget window;
-    TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
+    nameServer(server.setting());
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
     sync.requestServerTime();
@@ -404,7 +418,8 @@ void TestTimeSync::secondRequestWhileSettingTheClock()
                         fakes.shell, fakes.dateTimePanel, fakes.power,
                         setter,      fakes.messages,      fakes.trayHost};
     QWidget window;
-    TimeSync sync(held, &window, server.address(), LongTimeout);
+    nameServer(server.setting());
+    TimeSync sync(held, *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
     sync.requestServerTime();
@@ -428,7 +443,8 @@ void TestTimeSync::leftoverSocketClosed()
     DaytimeServer server;
     FakePlatform fake;
     QWidget window;
-    TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
+    nameServer(server.setting());
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QTcpSocket *socket = serverSocket(window);
     socket->connectToHost(QHostAddress::LocalHost, server.port());
     QTRY_COMPARE(socket->state(), QAbstractSocket::ConnectedState);
@@ -470,7 +486,8 @@ void TestTimeSync::setterOutcome()
     FakePlatform fake;
     fake.timeSetter.result = {outcome, detail};
     QWidget window;
-    TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
+    nameServer(server.setting());
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
     sync.requestServerTime();
@@ -489,33 +506,40 @@ void TestTimeSync::serverFromSettings()
 {
     DaytimeServer server;
     server.answer = nistLine(at(2026, 1, 1, 12, 0, 5));
-    const QString file = SettingsPath();
-    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const QString file = m_settings->path();
     const QByteArray content = "; hand-written\r\n[Internet Time]\r\nServer = 127.0.0.1:" +
                                QByteArray::number(server.port()) + "\r\n";
     writeWholeFile(file, content);
 
     FakePlatform fake;
     QWidget window;
-    TimeSync sync(fake.platform(), &window, std::nullopt, LongTimeout);
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
     sync.requestServerTime();
     QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(1));
     QCOMPARE(server.clients.size(), 1);
     QVERIFY(lastStatus(statusSpy).endsWith(QStringLiteral(" from 127.0.0.1")));
     QCOMPARE(readWholeFile(file), content);
+
+    // The file is read again for each request: a server named since then is the one asked.
+    DaytimeServer other;
+    other.answer = server.answer;
+    nameServer(other.setting());
+    sync.requestServerTime();
+    QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(2));
+    QCOMPARE(other.clients.size(), 1);
+    QCOMPARE(server.clients.size(), 1);
 }
 
 void TestTimeSync::invalidServerSetting()
 {
-    const QString file = SettingsPath();
-    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const QString file = m_settings->path();
     const QByteArray content = "[Internet Time]\nServer=127.0.0.1:99999\n";
     writeWholeFile(file, content);
 
     FakePlatform fake;
     QWidget window;
-    TimeSync sync(fake.platform(), &window, std::nullopt, LongTimeout);
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
     sync.requestServerTime();
 
