@@ -40,10 +40,10 @@ void collect(QByteArrayView input)
         const qsizetype take = std::min<qsizetype>({qsizetype(chunk), room, input.size() - at});
         answer += input.sliced(at, take);
         at += take;
-        if (DaytimeLineEnded(answer))
+        if (daytimeLineEnded(answer))
             break;
     }
-    const auto parsed = ParseNistDaytime(answer);
+    const auto parsed = parseNistDaytime(answer);
     if (!parsed)
         return;
     if (answer.size() > MaxDaytimeAnswer || !parsed->date.isValid() || !parsed->time.isValid())
@@ -64,7 +64,7 @@ void collect(QByteArrayView input)
 void timeServer(QByteArrayView input)
 {
     const QString text = QString::fromUtf8(input);
-    const auto server = ParseTimeServer(text);
+    const auto server = parseTimeServer(text);
     if (server && (server->host.isEmpty() || server->port == 0))
         fail("a time server without host or port", input);
 }
@@ -75,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArrayView input(reinterpret_cast<const char *>(data), qsizetype(size));
     collect(input.size() > 1 ? input.sliced(1) : QByteArrayView());
-    ParseNistDaytime(input);
-    DaytimeLineEnded(input);
+    parseNistDaytime(input);
+    daytimeLineEnded(input);
     timeServer(input);
     return 0;
 }

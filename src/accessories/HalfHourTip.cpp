@@ -9,12 +9,12 @@ static_assert(SecondSpan::MaxCatchUp < HalfHourSeconds,
 
 } // namespace
 
-bool IsTipSecond(const QTime &time)
+bool isTipSecond(const QTime &time)
 {
     return time.isValid() && time.second() == 0 && time.minute() % 30 == 0;
 }
 
-bool HalfHourTip::IsDue(const QDateTime &localNow)
+bool HalfHourTip::isDue(const QDateTime &localNow)
 {
     const std::optional<SecondRange> range = m_span.next(localNow);
     if (!range)

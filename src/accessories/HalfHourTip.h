@@ -7,7 +7,7 @@
 #include <QTime>
 
 // True for the seconds hh:00:00 and hh:30:00, when the time tip is due.
-bool IsTipSecond(const QTime &time);
+bool isTipSecond(const QTime &time);
 
 // Decides, once a tick, whether the half-hour time tip is due. The decision rests on the
 // time of day itself, not on its text, so a time format that ends in an AM/PM marker shows
@@ -18,7 +18,7 @@ class HalfHourTip
 public:
     // Feed it the local reading of every tick; true when the seconds since the previous
     // tick hold a full or half hour not yet answered.
-    bool IsDue(const QDateTime &localNow);
+    bool isDue(const QDateTime &localNow);
 
 private:
     SecondSpan m_span;

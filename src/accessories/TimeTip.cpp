@@ -5,20 +5,20 @@
 
 TimeTip::~TimeTip()
 {
-    delete m_tips.data();
+    delete m_tipWindow.data();
 }
 
-void TimeTip::Tick(const QDateTime &localNow)
+void TimeTip::tick(const QDateTime &localNow)
 {
-    if (m_check.IsDue(localNow))
-        ShowTimeTip(localNow.time());
+    if (m_check.isDue(localNow))
+        showTimeTip(localNow.time());
 }
 
-void TimeTip::ShowTimeTip(const QTime &now)
+void TimeTip::showTimeTip(const QTime &now)
 {
     // A tip that is closing has been told to go: make a new one.
-    if (!m_tips || !m_tips->isVisible())
-        m_tips = new Tips;
-    m_tips->setTimeText(FormatLongTime(now));
-    m_tips->show();
+    if (!m_tipWindow || !m_tipWindow->isVisible())
+        m_tipWindow = new TimeTipWindow;
+    m_tipWindow->setTimeText(formatLongTime(now));
+    m_tipWindow->show();
 }

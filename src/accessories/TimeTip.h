@@ -2,13 +2,13 @@
 #pragma once
 
 #include "accessories/HalfHourTip.h"
-#include "accessories/Tips.h"
+#include "accessories/TimeTipWindow.h"
 
 #include <QDateTime>
 #include <QPointer>
 #include <QTime>
 
-// Owns the one time tip window and decides when it pops up. The main window calls Tick
+// Owns the one time tip window and decides when it pops up. The main window calls tick()
 // once a tick with the local reading; the tip shows on every full and half hour whether the
 // main window is shown or hidden.
 class TimeTip
@@ -21,16 +21,16 @@ public:
 
     // Shows the tip with the given time when a full or half hour has come since the last
     // tick.
-    void Tick(const QDateTime &localNow);
+    void tick(const QDateTime &localNow);
 
     // Shows the tip with the time in the user's format. An open tip stays where it is and
     // keeps its closing time; only its text changes.
-    void ShowTimeTip(const QTime &now);
+    void showTimeTip(const QTime &now);
 
     // The open tip, or null.
-    Tips *window() const { return m_tips; }
+    TimeTipWindow *window() const { return m_tipWindow; }
 
 private:
     HalfHourTip m_check;
-    QPointer<Tips> m_tips;
+    QPointer<TimeTipWindow> m_tipWindow;
 };

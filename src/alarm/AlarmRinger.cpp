@@ -59,7 +59,7 @@ void AlarmRinger::ringWaiting(const SettingsSnapshot &settings)
         if (alarm->playsSound) {
             m_sounding = alarm;
             m_platform.sound.play(alarm->soundFile.isEmpty()
-                                      ? DataFile(QStringLiteral("Wav/Wav.WAV"))
+                                      ? dataFile(QStringLiteral("Wav/Wav.WAV"))
                                       : alarm->soundFile);
             return; // the rest follows when the sound has finished
         }

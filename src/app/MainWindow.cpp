@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWindow.h"
 
-#include "accessories/Calendar.h"
+#include "accessories/CalendarWindow.h"
 #include "alarm/AlarmCenter.h"
-#include "app/About.h"
+#include "app/AboutDialog.h"
 #include "app/ProductInfo.h"
 #include "app/TrayIcon.h"
 #include "app/WindowOrder.h"
@@ -82,7 +82,7 @@ MainWindow::MainWindow(Platform &platform, SettingsFile &settings, QWidget *pare
             [this](QSessionManager &) { m_sessionEnding = true; });
 
     m_alarms = new AlarmCenter(m_platform, m_settings, this, ui->alarmTimerMenu, nullptr, this);
-    m_timeSync = new TimeSync(m_platform, this);
+    m_timeSync = new TimeSync(m_platform, m_settings, this);
     connect(m_timeSync, &TimeSync::statusChanged, this, [this](const QString &text) {
         // The window is narrow; the whole text is in the tip when it is cut short.
         ui->statusBar->showMessage(text);
@@ -232,7 +232,7 @@ void MainWindow::storeWorldClocks(SetUserClockDialog *dialog, const ChosenClocks
 
 void MainWindow::showCalendar()
 {
-    showSingle(m_calendar, [this] { return new Calendar(m_platform.clock, this); });
+    showSingle(m_calendar, [this] { return new CalendarWindow(m_platform.clock, this); });
 }
 
 void MainWindow::newAlarm()
@@ -242,7 +242,7 @@ void MainWindow::newAlarm()
 
 void MainWindow::requestServerTime()
 {
-    m_timeSync->RequestServerTime();
+    m_timeSync->requestServerTime();
 }
 
 void MainWindow::openDateTimePanel()
@@ -252,17 +252,17 @@ void MainWindow::openDateTimePanel()
 
 void MainWindow::openHelpContents()
 {
-    openWithShell(QUrl::fromLocalFile(DataFile(QStringLiteral("Help/Help.html"))));
+    openWithShell(QUrl::fromLocalFile(dataFile(QStringLiteral("Help/Help.html"))));
 }
 
 void MainWindow::openHomePage()
 {
-    openWithShell(QUrl(ProductWebAddress()));
+    openWithShell(QUrl(productWebAddress()));
 }
 
 void MainWindow::showAbout()
 {
-    showSingle(m_about, [this] { return new About(m_platform.shell, this); });
+    showSingle(m_about, [this] { return new AboutDialog(m_platform.shell, this); });
 }
 
 void MainWindow::openWithShell(const QUrl &target)
@@ -286,7 +286,7 @@ void MainWindow::tick()
     m_panels->showClocks(m_worldClocks.read(settings));
     m_zonePicker->showZoneLine();
     m_alarms->check(settings);
-    m_timeTip.Tick(m_clock.readings.local);
+    m_timeTip.tick(m_clock.readings.local);
     scheduleNextTick();
 }
 
@@ -347,7 +347,7 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    SetSkipTaskbar(this, trayAvailable());
+    setSkipTaskbar(this, trayAvailable());
     // The window is mapped after this event; tell the window manager again once it is.
-    QTimer::singleShot(0, this, [this] { SetSkipTaskbar(this, trayAvailable()); });
+    QTimer::singleShot(0, this, [this] { setSkipTaskbar(this, trayAvailable()); });
 }

@@ -18,9 +18,9 @@ namespace Ui {
 class MainWindow;
 }
 
-class About;
+class AboutDialog;
 class AlarmCenter;
-class Calendar;
+class CalendarWindow;
 class QTimer;
 class SettingsFile;
 class SetUserClockDialog;
@@ -93,8 +93,8 @@ private:
     AlarmCenter *m_alarms = nullptr;
     TimeSync *m_timeSync = nullptr;
     QPointer<SetUserClockDialog> m_setUserClock;
-    QPointer<Calendar> m_calendar;
-    QPointer<About> m_about;
+    QPointer<CalendarWindow> m_calendar;
+    QPointer<AboutDialog> m_about;
     TimeTip m_timeTip;
     WindowOrder *m_windowOrder = nullptr;
     QTimer *m_timer = nullptr;

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProductInfo.h"
 
-QString ProductVersion()
+QString productVersion()
 {
     return QStringLiteral(HORAVIA_VERSION);
 }
 
-QString ProductTitle()
+QString productTitle()
 {
     return QStringLiteral("Horavia " HORAVIA_VERSION);
 }
 
-QString ProductWebAddress()
+QString productWebAddress()
 {
     return QStringLiteral("https://horavia.example.org/");
 }
 
-QString ContactMailAddress()
+QString contactMailAddress()
 {
     return QStringLiteral("horavia@example.org");
 }

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The product's name, version and addresses, kept in one place.
-QString ProductVersion();     // "1.21"
-QString ProductTitle();       // "Horavia 1.21"
-QString ProductWebAddress();  // the product's web page
-QString ContactMailAddress(); // the address shown after "Mail:"
+QString productVersion();     // "1.21"
+QString productTitle();       // "Horavia 1.21"
+QString productWebAddress();  // the product's web page
+QString contactMailAddress(); // the address shown after "Mail:"

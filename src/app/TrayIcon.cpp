@@ -11,8 +11,7 @@
 TrayIcon::TrayIcon(const TrayHost &host, QObject *parent)
     : QObject(parent), m_host(host), m_menu(new QMenu), m_icon(new QSystemTrayIcon(this))
 {
-    m_menu->setObjectName(QStringLiteral("TrayIconMenu"));
-    m_menu->setTitle(QStringLiteral("TrayIconMenu"));
+    m_menu->setObjectName(QStringLiteral("trayMenu"));
     restoreAction = m_menu->addAction(QStringLiteral("Restore"));
     m_menu->addSeparator();
     adjustDateTimeAction = m_menu->addAction(QStringLiteral("Adjust Date/Time..."));
@@ -31,7 +30,7 @@ TrayIcon::TrayIcon(const TrayHost &host, QObject *parent)
     exitAction = m_menu->addAction(QStringLiteral("Exit"));
 
     m_icon->setIcon(QIcon(QStringLiteral(":/icons/horavia.svg")));
-    m_icon->setToolTip(ProductTitle());
+    m_icon->setToolTip(productTitle());
     m_icon->setContextMenu(m_menu);
 
     // Left clicks do nothing on hosts that report double-clicks; hosts that only report an

@@ -8,7 +8,7 @@ class QMenu;
 class QSystemTrayIcon;
 class TrayHost;
 
-// The notification-area icon with its tip and its menu TrayIconMenu.
+// The notification-area icon with its tip and its menu trayMenu.
 class TrayIcon : public QObject
 {
     Q_OBJECT

@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("horavia"));
-    QApplication::setApplicationVersion(ProductVersion());
+    QApplication::setApplicationVersion(productVersion());
     QApplication::setDesktopFileName(QStringLiteral("org.example.Horavia"));
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
         return 0;
 
     LinuxSystemClock clock;
-    GStreamerSoundPlayer sound(DataFile(QStringLiteral("Wav/Wav.WAV")));
+    GStreamerSoundPlayer sound(dataFile(QStringLiteral("Wav/Wav.WAV")));
     DetachedProcessLauncher launcher;
     DesktopShellOpener shell;
     DesktopDateTimePanel dateTimePanel;

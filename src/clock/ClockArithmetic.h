@@ -62,9 +62,3 @@ QString formatLocalLine(const QDateTime &time, const QLocale &locale = QLocale()
 // The locale's time format with hours, minutes and seconds and its AM/PM marker, without
 // a zone name.
 QString longTimeFormatWithoutZone(const QLocale &locale);
-
-// The former name of formatLongTime, kept until the time tip calls the new one.
-inline QString FormatLongTime(const QTime &time, const QLocale &locale = QLocale())
-{
-    return formatLongTime(time, locale);
-}

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString DataFolder()
+QString dataFolder()
 {
     if (QCoreApplication::instance()) {
         const QString besideExecutable = QCoreApplication::applicationDirPath();
@@ -16,7 +16,7 @@ QString DataFolder()
     return QStringLiteral(HORAVIA_DATA_INSTALL_DIR);
 }
 
-QString DataFile(const QString &relativePath)
+QString dataFile(const QString &relativePath)
 {
-    return QDir(DataFolder()).filePath(relativePath);
+    return QDir(dataFolder()).filePath(relativePath);
 }

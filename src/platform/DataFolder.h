@@ -5,7 +5,7 @@
 
 // The folder of the program's read-only data (Help/Help.html, Wav/Wav.WAV): beside the
 // executable in a build tree or portable copy, else the installed share/horavia folder.
-QString DataFolder();
+QString dataFolder();
 
-// DataFolder() followed by the relative path, e.g. DataFile("Wav/Wav.WAV").
-QString DataFile(const QString &relativePath);
+// dataFolder() followed by the relative path, e.g. dataFile("Wav/Wav.WAV").
+QString dataFile(const QString &relativePath);

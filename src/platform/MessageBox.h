@@ -5,7 +5,8 @@
 
 class QWidget;
 
-// Modal message boxes.
+// Message boxes that block nothing: each call shows its box and returns at once, and the
+// box leaves every other window usable until the user closes it.
 class MessageBox
 {
 public:
@@ -14,8 +15,8 @@ public:
     MessageBox &operator=(const MessageBox &) = delete;
     virtual ~MessageBox() = default;
 
-    // Shows a warning with an exclamation icon and one OK button; returns when it is closed.
+    // Shows a warning with an exclamation icon and one OK button over parent; returns at once.
     virtual void warning(QWidget *parent, const QString &title, const QString &text) = 0;
-    // Shows an information box with one OK button; returns when it is closed.
+    // Shows an information box with one OK button over parent; returns at once.
     virtual void information(QWidget *parent, const QString &title, const QString &text) = 0;
 };

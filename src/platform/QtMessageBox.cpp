@@ -3,12 +3,24 @@
 
 #include <QMessageBox>
 
+namespace {
+
+void showBox(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
+} // namespace
+
 void QtMessageBox::warning(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+    showBox(QMessageBox::Warning, parent, title, text);
 }
 
 void QtMessageBox::information(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+    showBox(QMessageBox::Information, parent, title, text);
 }

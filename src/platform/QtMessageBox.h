@@ -3,6 +3,8 @@
 
 #include "platform/MessageBox.h"
 
+// A non-modal QMessageBox, shown with show() and destroyed when it is closed. A box given
+// a parent is centred over it and goes when the parent goes.
 class QtMessageBox final : public MessageBox
 {
 public:

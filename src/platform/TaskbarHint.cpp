@@ -21,7 +21,7 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 
 } // namespace
 
-void SetSkipTaskbar(QWidget *window, bool skip)
+void setSkipTaskbar(QWidget *window, bool skip)
 {
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;

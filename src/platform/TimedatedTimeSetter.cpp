@@ -14,7 +14,7 @@ constexpr int CallTimeoutMs = 5 * 60 * 1000;
 
 } // namespace
 
-TimeSetResult TimeSetResultFromDBusError(const QString &name, const QString &message)
+TimeSetResult timeSetResultFromDBusError(const QString &name, const QString &message)
 {
     using Outcome = TimeSetResult::Outcome;
     if (name == u"org.freedesktop.DBus.Error.AccessDenied" ||
@@ -58,7 +58,7 @@ void TimedatedTimeSetter::shiftClock(qint64 microseconds,
                              return;
                          if (reply.isError()) {
                              const QDBusError error = reply.error();
-                             done(TimeSetResultFromDBusError(error.name(), error.message()));
+                             done(timeSetResultFromDBusError(error.name(), error.message()));
                              return;
                          }
                          done({TimeSetResult::Outcome::Done, {}});

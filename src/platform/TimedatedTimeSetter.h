@@ -12,4 +12,4 @@ public:
 };
 
 // The outcome for the D-Bus error name and message that a SetTime call was answered with.
-TimeSetResult TimeSetResultFromDBusError(const QString &name, const QString &message);
+TimeSetResult timeSetResultFromDBusError(const QString &name, const QString &message);

@@ -19,7 +19,7 @@ QString sign(qint64 value)
 
 } // namespace
 
-ClockStep ComputeClockStep(QTime serverUtc, qint64 halfRoundTripMs, qint64 utcMinusLocal,
+ClockStep computeClockStep(QTime serverUtc, qint64 halfRoundTripMs, qint64 utcMinusLocal,
                            qint64 localNowMs)
 {
     const qint64 serverMs = qint64(serverUtc.msecsSinceStartOfDay()) + halfRoundTripMs;
@@ -28,7 +28,7 @@ ClockStep ComputeClockStep(QTime serverUtc, qint64 halfRoundTripMs, qint64 utcMi
     return {local, step};
 }
 
-QString FormatClockStep(qint64 stepMs)
+QString formatClockStep(qint64 stepMs)
 {
     const qint64 tenths = qRound64(double(stepMs) / 100.0);
     if (qAbs(tenths) < 600) {
@@ -44,7 +44,7 @@ QString FormatClockStep(qint64 stepMs)
     return QStringLiteral("%1%2 h %3 min").arg(sign(stepMs)).arg(minutes / 60).arg(minutes % 60);
 }
 
-LocalNow ReadLocalNow(const SystemClock &clock)
+LocalNow readLocalNow(const SystemClock &clock)
 {
     // The reading has whole seconds; the milliseconds come from a second call. When a new
     // second begins between the two, the pair does not fit: read again.

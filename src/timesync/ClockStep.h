@@ -20,11 +20,11 @@ struct ClockStep
 // is the machine's local time of day when the answer came. The server's time moved to local
 // time is brought into the day; the step is the smallest one, either way, that moves the
 // clock's time of day there, so the date never jumps by a day.
-ClockStep ComputeClockStep(QTime serverUtc, qint64 halfRoundTripMs, qint64 utcMinusLocal,
+ClockStep computeClockStep(QTime serverUtc, qint64 halfRoundTripMs, qint64 utcMinusLocal,
                            qint64 localNowMs);
 
 // A step as the user reads it: "+0.8 s", "-2 min 5 s", "+8 h 0 min".
-QString FormatClockStep(qint64 stepMs);
+QString formatClockStep(qint64 stepMs);
 
 // The machine's local time of day to the millisecond and UtcMinusLocal (seconds), taken from
 // one reading of the clock.
@@ -33,4 +33,4 @@ struct LocalNow
     qint64 timeOfDayMs;
     qint64 utcMinusLocal;
 };
-LocalNow ReadLocalNow(const SystemClock &clock);
+LocalNow readLocalNow(const SystemClock &clock);

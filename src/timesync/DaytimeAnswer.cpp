@@ -95,13 +95,13 @@ bool tailMatches(QByteArrayView tail)
 
 } // namespace
 
-bool DaytimeLineEnded(QByteArrayView received)
+bool daytimeLineEnded(QByteArrayView received)
 {
     const qsizetype marker = received.indexOf('*');
     return marker >= 0 && received.indexOf('\n', marker) >= 0;
 }
 
-std::optional<NistDaytime> ParseNistDaytime(QByteArrayView answer)
+std::optional<NistDaytime> parseNistDaytime(QByteArrayView answer)
 {
     if (answer.size() <= FieldsEnd || answer.size() > MaxDaytimeAnswer)
         return std::nullopt;

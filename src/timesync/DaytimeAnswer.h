@@ -19,10 +19,10 @@ struct NistDaytime
 
 // Whether the text received so far holds a whole line: the on-time marker "*" and a line
 // feed after it.
-bool DaytimeLineEnded(QByteArrayView received);
+bool daytimeLineEnded(QByteArrayView received);
 
 // Reads a NIST Daytime line, "\nJJJJJ YY-MM-DD HH:MM:SS TT L H msADV UTC(NIST) *\n" (the
 // final line feed may be missing when the server closed). Nothing when the text does not
 // follow that layout, when the Modified Julian Day JJJJJ disagrees with the date, or when the
 // health digit H is not 0.
-std::optional<NistDaytime> ParseNistDaytime(QByteArrayView answer);
+std::optional<NistDaytime> parseNistDaytime(QByteArrayView answer);

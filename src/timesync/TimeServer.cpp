@@ -48,7 +48,7 @@ bool isHostName(QStringView text)
 
 } // namespace
 
-std::optional<TimeServer> ParseTimeServer(QStringView text)
+std::optional<TimeServer> parseTimeServer(QStringView text)
 {
     text = text.trimmed();
     if (text.startsWith(u'[')) {

@@ -9,13 +9,6 @@
 // The Daytime port.
 inline constexpr quint16 DaytimePort = 13;
 
-// NIST's time-a-g.nist.gov, which answers Daytime requests on port 13.
-inline constexpr char TimeServerAddress[] = "129.6.15.28";
-
-// The settings that may name another server: "host", "host:port" or "[IPv6 address]:port".
-inline constexpr char TimeServerSection[] = "Internet Time";
-inline constexpr char TimeServerKey[] = "Server";
-
 // Where to ask for the time.
 struct TimeServer
 {
@@ -27,4 +20,4 @@ struct TimeServer
 
 // Reads "host", "host:port", "[IPv6 address]", "[IPv6 address]:port" or a bare IPv6 address,
 // with blanks around it; port 13 when none is given. Nothing for anything else.
-std::optional<TimeServer> ParseTimeServer(QStringView text);
+std::optional<TimeServer> parseTimeServer(QStringView text);

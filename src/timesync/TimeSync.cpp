@@ -4,20 +4,20 @@
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "platform/TimeSetter.h"
-#include "settings/Settings.h"
+#include "settings/SettingsFile.h"
 #include "timesync/ClockStep.h"
 #include "timesync/DaytimeAnswer.h"
+#include "timesync/TimeServerSetting.h"
 
 #include <QTcpSocket>
 #include <QWidget>
 
-TimeSync::TimeSync(const Platform &platform, QWidget *mainWindow, std::optional<TimeServer> server,
+TimeSync::TimeSync(const Platform &platform, const SettingsFile &settings, QWidget *mainWindow,
                    std::chrono::milliseconds timeout)
-    : QObject(mainWindow), m_platform(platform), m_mainWindow(mainWindow),
-      m_givenServer(std::move(server))
+    : QObject(mainWindow), m_platform(platform), m_settings(settings), m_mainWindow(mainWindow)
 {
     m_socket = new QTcpSocket(mainWindow ? static_cast<QObject *>(mainWindow) : this);
-    m_socket->setObjectName(QStringLiteral("Winsock1"));
+    m_socket->setObjectName(QStringLiteral("timeServerSocket"));
     // Nothing longer than one answer is ever kept, however much a server sends.
     m_socket->setReadBufferSize(MaxDaytimeAnswer + 1);
 
@@ -44,7 +44,7 @@ TimeSync::~TimeSync()
     }
 }
 
-void TimeSync::RequestServerTime()
+void TimeSync::requestServerTime()
 {
     if (m_phase != Phase::Idle) {
         // The socket is still busy with the earlier request, which goes on.
@@ -55,22 +55,13 @@ void TimeSync::RequestServerTime()
         return;
     }
 
-    TimeServer server{QString::fromLatin1(TimeServerAddress), DaytimePort};
-    if (m_givenServer) {
-        server = *m_givenServer;
-    } else {
-        const QString setting = ReadSetting(SettingsPath(), QString::fromLatin1(TimeServerSection),
-                                            QString::fromLatin1(TimeServerKey));
-        if (setting != QLatin1String("unknown") && !setting.trimmed().isEmpty()) {
-            const auto named = ParseTimeServer(setting);
-            if (!named) {
-                emit statusChanged(
-                    tr("The time server \"%1\" named in the settings is not valid").arg(setting));
-                return;
-            }
-            server = *named;
-        }
+    const TimeServerSetting setting = readTimeServerSetting(m_settings.read());
+    if (!setting.server) {
+        emit statusChanged(
+            tr("The time server \"%1\" named in the settings is not valid").arg(setting.text));
+        return;
     }
+    const TimeServer server = *setting.server;
 
     // Whatever an earlier exchange left open, connected or in error is closed first.
     if (m_socket->state() != QAbstractSocket::UnconnectedState)
@@ -132,13 +123,13 @@ void TimeSync::takeAnswer(bool streamEnded)
         finish(tr("The time server's answer was not usable"));
         return;
     }
-    if (!streamEnded && !DaytimeLineEnded(m_answer))
+    if (!streamEnded && !daytimeLineEnded(m_answer))
         return; // the rest of the line is still on its way
     if (m_answer.isEmpty()) {
         finish(tr("No answer from the time server"));
         return;
     }
-    const auto answer = ParseNistDaytime(m_answer);
+    const auto answer = parseNistDaytime(m_answer);
     if (!answer) {
         finish(tr("The time server's answer was not usable"));
         return;
@@ -150,9 +141,9 @@ void TimeSync::adjust(const NistDaytime &answer)
 {
     const QElapsedTimer &onTheWay = m_sinceConnected.isValid() ? m_sinceConnected : m_sinceRequest;
     const qint64 halfRoundTrip = onTheWay.elapsed() / 2;
-    const LocalNow now = ReadLocalNow(m_platform.clock);
+    const LocalNow now = readLocalNow(m_platform.clock);
     const ClockStep step =
-        ComputeClockStep(answer.time, halfRoundTrip, now.utcMinusLocal, now.timeOfDayMs);
+        computeClockStep(answer.time, halfRoundTrip, now.utcMinusLocal, now.timeOfDayMs);
 
     // The exchange is over before the clock is touched; the setter may answer at once.
     m_phase = Phase::Setting;
@@ -173,7 +164,7 @@ void TimeSync::clockSet(const TimeSetResult &result, qint64 stepMs)
     switch (result.outcome) {
     case TimeSetResult::Outcome::Done:
         emit statusChanged(
-            tr("Clock adjusted by %1 from %2").arg(FormatClockStep(stepMs), m_serverName));
+            tr("Clock adjusted by %1 from %2").arg(formatClockStep(stepMs), m_serverName));
         return;
     case TimeSetResult::Outcome::NotPermitted:
         emit statusChanged(tr("Could not set the clock: no permission"));

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/Platform.h"
-#include "timesync/TimeServer.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -11,16 +10,16 @@
 #include <QTimer>
 
 #include <chrono>
-#include <optional>
 
 class QTcpSocket;
 class QWidget;
+class SettingsFile;
 struct NistDaytime;
 struct TimeSetResult;
 
 // "Adjust From Internet": asks a time server for the time with the Daytime protocol and
 // moves the system clock to it. Everything runs on the GUI thread, driven by the events of
-// the main window's socket Winsock1.
+// the main window's socket timeServerSocket.
 class TimeSync : public QObject
 {
     Q_OBJECT
@@ -28,17 +27,17 @@ class TimeSync : public QObject
 public:
     static constexpr std::chrono::milliseconds DefaultTimeout{15000};
 
-    // mainWindow owns Winsock1 and is the parent of the warning box. A given server is asked
-    // in place of the one named in the settings file (or TimeServerAddress when none is);
-    // a request without an answer after timeout ends.
-    TimeSync(const Platform &platform, QWidget *mainWindow, std::optional<TimeServer> server = {},
+    // Each request asks the server the settings file names (see readTimeServerSetting), read
+    // afresh. mainWindow owns timeServerSocket and is the parent of the warning box; a request
+    // without an answer after timeout ends.
+    TimeSync(const Platform &platform, const SettingsFile &settings, QWidget *mainWindow,
              std::chrono::milliseconds timeout = DefaultTimeout);
     ~TimeSync() override;
 
     // Starts a request. One asked while another is under way is refused with a warning box.
-    void RequestServerTime();
+    void requestServerTime();
     // Whether the answer that arrives next may set the clock.
-    bool SyncPending() const { return m_syncPending; }
+    bool syncPending() const { return m_syncPending; }
 
 signals:
     // What the request is doing or how it ended, for the status bar.
@@ -63,9 +62,9 @@ private:
     void closeSocket();
 
     Platform m_platform;
+    const SettingsFile &m_settings;
     QWidget *m_mainWindow;
-    QPointer<QTcpSocket> m_socket; // Winsock1
-    std::optional<TimeServer> m_givenServer;
+    QPointer<QTcpSocket> m_socket; // timeServerSocket
     QTimer m_timeout;
     QElapsedTimer m_sinceRequest;
     QElapsedTimer m_sinceConnected;

@@ -54,7 +54,7 @@ void TestHalfHourTip::tipSecond()
 {
     QFETCH(QTime, time);
     QFETCH(bool, due);
-    QCOMPARE(IsTipSecond(time), due);
+    QCOMPARE(isTipSecond(time), due);
 }
 
 void TestHalfHourTip::ticks_data()
@@ -104,7 +104,7 @@ void TestHalfHourTip::ticks()
     HalfHourTip check;
     Answers answers;
     for (const QDateTime &reading : readings)
-        answers.append(check.IsDue(reading));
+        answers.append(check.isDue(reading));
     QCOMPARE(answers, due);
 }
 
@@ -115,12 +115,12 @@ void TestHalfHourTip::everySecondOfADayShowsEachHalfHourOnce()
     QList<QTime> shown;
     for (int second = 0; second < 24 * 3600; ++second) {
         const QDateTime reading = start.addSecs(second);
-        if (check.IsDue(reading))
+        if (check.isDue(reading))
             shown.append(reading.time());
     }
     QCOMPARE(shown.size(), 48);
     for (const QTime &time : shown)
-        QVERIFY2(IsTipSecond(time), qPrintable(time.toString()));
+        QVERIFY2(isTipSecond(time), qPrintable(time.toString()));
 }
 
 QTEST_GUILESS_MAIN(TestHalfHourTip)

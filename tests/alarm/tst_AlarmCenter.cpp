@@ -408,7 +408,7 @@ void TestAlarmCenter::twoAlarmsInOneSecond()
     tickAt(12, 0, 0);
     // Slot order: the silent alarm of slot 3 has rung whole; slot 7's sound plays.
     QCOMPARE(m_fakes->launcher.started, QStringList{"one"});
-    QCOMPARE(m_fakes->sound.played, QStringList{DataFile("Wav/Wav.WAV")});
+    QCOMPARE(m_fakes->sound.played, QStringList{dataFile("Wav/Wav.WAV")});
     QVERIFY(notice());
     QCOMPARE(notice()->windowTitle(), QStringLiteral(" Message"));
     QCOMPARE(notice()->slot(), 7);

@@ -132,7 +132,7 @@ void TestCommands::entries_data()
     const QString help =
         QStringLiteral("open file://") + QFileInfo(QStringLiteral("Help/Help.html")).fileName();
     const QString setClock = QStringLiteral(" Set User Clock ( Select City From list )");
-    const QString home = QStringLiteral("open ") + ProductWebAddress();
+    const QString home = QStringLiteral("open ") + productWebAddress();
     const QString calendar = QStringLiteral(" Calendar");
     const QString about = QStringLiteral(" About Horavia");
     for (const QString &place : {QStringLiteral("menu"), QStringLiteral("tray")}) {

@@ -269,7 +269,7 @@ void TestMainWindow::trayMenuCaptions()
     MainWindow window(platform, settings);
     const QMenu *menu = window.trayIcon()->menu();
 
-    QCOMPARE(menu->objectName(), QStringLiteral("TrayIconMenu"));
+    QCOMPARE(menu->objectName(), QStringLiteral("trayMenu"));
     const QStringList expected{
         "Restore",
         "-",

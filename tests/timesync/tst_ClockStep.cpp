@@ -113,7 +113,7 @@ void TestClockStep::step()
     QFETCH(qint64, localTarget);
     QFETCH(qint64, step);
 
-    const ClockStep result = ComputeClockStep(serverUtc, halfRoundTrip, utcMinusLocal, localNow);
+    const ClockStep result = computeClockStep(serverUtc, halfRoundTrip, utcMinusLocal, localNow);
     QCOMPARE(result.localTimeOfDayMs, localTarget);
     QCOMPARE(result.stepMs, step);
 }
@@ -140,7 +140,7 @@ void TestClockStep::format()
 {
     QFETCH(qint64, stepMs);
     QFETCH(QString, text);
-    QCOMPARE(FormatClockStep(stepMs), text);
+    QCOMPARE(formatClockStep(stepMs), text);
 }
 
 void TestClockStep::localNow()
@@ -149,7 +149,7 @@ void TestClockStep::localNow()
     clock.setUtcOffset(-5 * 3600);
     clock.setLocal(2026, 3, 4, 21, 0, 5);
 
-    const LocalNow now = ReadLocalNow(clock);
+    const LocalNow now = readLocalNow(clock);
     QCOMPARE(now.timeOfDayMs, ms(21, 0, 5));
     QCOMPARE(now.utcMinusLocal, 5 * Hour);
 }
@@ -163,7 +163,7 @@ void TestClockStep::localNowAcrossSecondBoundary()
     clock.toNextSecond = {2, 999, 998, 997};
     clock.readings = {ten, ten.addSecs(1)};
 
-    const LocalNow now = ReadLocalNow(clock);
+    const LocalNow now = readLocalNow(clock);
     QCOMPARE(now.timeOfDayMs, ms(10, 0, 1, 3));
     QCOMPARE(now.utcMinusLocal, -3 * Hour);
 }

@@ -101,7 +101,7 @@ void TestDaytimeAnswer::parse()
     QFETCH(QDate, date);
     QFETCH(QTime, time);
 
-    const auto read = ParseNistDaytime(answer);
+    const auto read = parseNistDaytime(answer);
     QCOMPARE(read.has_value(), date.isValid());
     if (read) {
         QCOMPARE(read->date, date);
@@ -128,7 +128,7 @@ void TestDaytimeAnswer::lineEnded()
 {
     QFETCH(QByteArray, received);
     QFETCH(bool, ended);
-    QCOMPARE(DaytimeLineEnded(received), ended);
+    QCOMPARE(daytimeLineEnded(received), ended);
 }
 
 QTEST_GUILESS_MAIN(TestDaytimeAnswer)

@@ -79,7 +79,7 @@ void TestTimeServer::parse()
     QFETCH(QString, host);
     QFETCH(int, port);
 
-    const auto server = ParseTimeServer(text);
+    const auto server = parseTimeServer(text);
     QCOMPARE(server.has_value(), !host.isEmpty());
     if (server) {
         QCOMPARE(server->host, host);

@@ -3,12 +3,10 @@
 
 #include "FakePlatform.h"
 #include "TestFiles.h"
-#include "settings/Settings.h"
+#include "settings/SettingsFile.h"
 #include "timesync/ClockStep.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -68,7 +66,8 @@ public:
             qFatal("cannot listen on 127.0.0.1");
     }
 
-    TimeServer address() const { return {QStringLiteral("127.0.0.1"), m_server.serverPort()}; }
+    // How the settings file names this server.
+    QString setting() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
     quint16 port() const { return m_server.serverPort(); }
     void send(const QByteArray &data) { clients.last()->write(data); }
 
@@ -93,9 +92,9 @@ public:
     std::function<void(const TimeSetResult &)> pending;
 };
 
-QTcpSocket *winsock(QWidget &window)
+QTcpSocket *serverSocket(QWidget &window)
 {
-    return window.findChild<QTcpSocket *>(QStringLiteral("Winsock1"));
+    return window.findChild<QTcpSocket *>(QStringLiteral("timeServerSocket"));
 }
 
 QString lastStatus(const QSignalSpy &spy)
@@ -110,7 +109,7 @@ class TestTimeSync : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
     void answers_data();
     void answers();
     void splitAnswer();
@@ -129,14 +128,23 @@ private slots:
     void invalidServerSetting();
 
 private:
-    QTemporaryDir m_config;
+    // Makes the settings file name the server, as "host:port".
+    void nameServer(const QString &setting);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<SettingsFile> m_settings;
 };
 
-void TestTimeSync::initTestCase()
+void TestTimeSync::init()
 {
-    // Never the user's own settings file, also when the binary is run by hand.
-    QVERIFY(m_config.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_settings = std::make_unique<SettingsFile>(m_folder->filePath(QStringLiteral("Horavia.ini")));
+}
+
+void TestTimeSync::nameServer(const QString &setting)
+{
+    writeWholeFile(m_settings->path(), "[Internet Time]\nServer=" + setting.toUtf8() + "\n");
 }
 
 void TestTimeSync::answers_data()
@@ -198,21 +206,22 @@ void TestTimeSync::answers()
     fake.clock.setUtcOffset(utcOffset);
     fake.clock.setLocal(local);
     QWidget window;
-    TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
+    nameServer(server.setting());
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
-    QTcpSocket *socket = winsock(window);
+    QTcpSocket *socket = serverSocket(window);
     QVERIFY(socket);
-    QVERIFY(!sync.SyncPending());
+    QVERIFY(!sync.syncPending());
 
     QElapsedTimer exchange;
     exchange.start();
-    sync.RequestServerTime();
-    QVERIFY(sync.SyncPending());
+    sync.requestServerTime();
+    QVERIFY(sync.syncPending());
     QCOMPARE(lastStatus(statusSpy), QStringLiteral("Asking 127.0.0.1 for the time..."));
     QTRY_COMPARE(statusSpy.count(), 2);
     const qint64 elapsedMs = exchange.elapsed();
 
-    QVERIFY(!sync.SyncPending());
+    QVERIFY(!sync.syncPending());
     QCOMPARE(socket->state(), QAbstractSocket::UnconnectedState);
     QVERIFY(fake.messages.shown.empty());
     if (!sets) {
@@ -227,7 +236,7 @@ void TestTimeSync::answers()
              qPrintable(QString::number(shift)));
     QCOMPARE(
         lastStatus(statusSpy),
-        QStringLiteral("Clock adjusted by %1 from 127.0.0.1").arg(FormatClockStep(shift / 1000)));
+        QStringLiteral("Clock adjusted by %1 from 127.0.0.1").arg(formatClockStep(shift / 1000)));
 }
 
 void TestTimeSync::splitAnswer()
@@ -236,23 +245,24 @@ void TestTimeSync::splitAnswer()
     FakePlatform fake;
     fake.clock.setLocal(2026, 1, 1, 12, 0, 0);
     QWidget window;
-    TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
-    QSignalSpy readSpy(winsock(window), &QTcpSocket::readyRead);
+    nameServer(server.setting());
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
+    QSignalSpy readSpy(serverSocket(window), &QTcpSocket::readyRead);
 
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(server.clients.size(), 1);
     const QByteArray line = nistLine(at(2026, 1, 1, 12, 0, 7));
     server.send(line.first(20));
     QTRY_COMPARE(readSpy.count(), 1);
     QVERIFY(fake.timeSetter.shifts.empty());
-    QVERIFY(sync.SyncPending());
+    QVERIFY(sync.syncPending());
 
     server.send(line.sliced(20));
     QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(1));
     QVERIFY(fake.timeSetter.shifts.front() >= 7'000'000);
     QVERIFY(fake.timeSetter.shifts.front() < 8'000'000);
-    QVERIFY(!sync.SyncPending());
-    QCOMPARE(winsock(window)->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(!sync.syncPending());
+    QCOMPARE(serverSocket(window)->state(), QAbstractSocket::UnconnectedState);
 }
 
 void TestTimeSync::timeOut_data()
@@ -273,19 +283,20 @@ void TestTimeSync::timeOut()
     server.answer = sent;
     FakePlatform fake;
     QWidget window;
-    TimeSync sync(fake.platform(), &window, server.address(), ShortTimeout);
+    nameServer(server.setting());
+    TimeSync sync(fake.platform(), *m_settings, &window, ShortTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(statusSpy.count(), 2);
     QCOMPARE(lastStatus(statusSpy), status);
-    QVERIFY(!sync.SyncPending());
+    QVERIFY(!sync.syncPending());
     QVERIFY(fake.timeSetter.shifts.empty());
-    QCOMPARE(winsock(window)->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(serverSocket(window)->state(), QAbstractSocket::UnconnectedState);
 
     // The next request is not held up by the first.
     server.answer = nistLine(at(2026, 1, 1, 12, 0, 5));
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(1));
     QVERIFY(fake.messages.shown.empty());
     QCOMPARE(server.clients.size(), 2);
@@ -301,14 +312,14 @@ void TestTimeSync::refusedConnection()
     }
     FakePlatform fake;
     QWidget window;
-    TimeSync sync(fake.platform(), &window, TimeServer{QStringLiteral("127.0.0.1"), closedPort},
-                  LongTimeout);
+    nameServer(QStringLiteral("127.0.0.1:%1").arg(closedPort));
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(statusSpy.count(), 2);
     QCOMPARE(lastStatus(statusSpy), NoAnswer);
-    QVERIFY(!sync.SyncPending());
+    QVERIFY(!sync.syncPending());
     // A refusal reported later by the socket is no refusal of the request itself.
     QVERIFY(fake.messages.shown.empty());
     QVERIFY(fake.timeSetter.shifts.empty());
@@ -320,15 +331,16 @@ void TestTimeSync::flood()
     server.answer = nistLine(at(2026, 1, 1, 12, 0, 5)).chopped(1) + QByteArray(1 << 20, ' ');
     FakePlatform fake;
     QWidget window;
-    TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
+    nameServer(server.setting());
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(statusSpy.count(), 2);
     QCOMPARE(lastStatus(statusSpy), NotUsable);
     QVERIFY(fake.timeSetter.shifts.empty());
-    QCOMPARE(winsock(window)->state(), QAbstractSocket::UnconnectedState);
-    QVERIFY(!sync.SyncPending());
+    QCOMPARE(serverSocket(window)->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(!sync.syncPending());
 }
 
 void TestTimeSync::answerWhileNothingPending()
@@ -337,14 +349,15 @@ void TestTimeSync::answerWhileNothingPending()
     server.answer = nistLine(at(2026, 1, 1, 12, 0, 5));
     FakePlatform fake;
     QWidget window;
-    TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
+    nameServer(server.setting());
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(1));
     QCOMPARE(statusSpy.count(), 2);
 
     // The same answer again, on a connection no request made.
-    QTcpSocket *socket = winsock(window);
+    QTcpSocket *socket = serverSocket(window);
     socket->connectToHost(QHostAddress::LocalHost, server.port());
     QTRY_COMPARE(server.clients.size(), 2);
     // The server keeps its end open: only the program's close ends the connection.
@@ -352,7 +365,7 @@ void TestTimeSync::answerWhileNothingPending()
     QCOMPARE(socket->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(fake.timeSetter.shifts.size(), size_t(1));
     QCOMPARE(statusSpy.count(), 2);
-    QVERIFY(!sync.SyncPending());
+    QVERIFY(!sync.syncPending());
 }
 
 void TestTimeSync::secondRequestWhileUnderWay_data()
@@ -369,19 +382,20 @@ void TestTimeSync::secondRequestWhileUnderWay()
     DaytimeServer server;
     FakePlatform fake;
     QWidget window;
-    TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
+    nameServer(server.setting());
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
-    sync.RequestServerTime();
+    sync.requestServerTime();
     if (connected)
         QTRY_COMPARE(server.clients.size(), 1);
-    sync.RequestServerTime();
+    sync.requestServerTime();
 
     QCOMPARE(fake.messages.shown.size(), size_t(1));
     QCOMPARE(fake.messages.shown.front().kind, QStringLiteral("warning"));
     QCOMPARE(fake.messages.shown.front().title, QStringLiteral("Error"));
     QCOMPARE(fake.messages.shown.front().text, ConnectFailed);
-    QVERIFY(sync.SyncPending());
+    QVERIFY(sync.syncPending());
     QCOMPARE(statusSpy.count(), 1);
 
     // The first exchange goes on.
@@ -404,13 +418,14 @@ void TestTimeSync::secondRequestWhileSettingTheClock()
                         fakes.shell, fakes.dateTimePanel, fakes.power,
                         setter,      fakes.messages,      fakes.trayHost};
     QWidget window;
-    TimeSync sync(held, &window, server.address(), LongTimeout);
+    nameServer(server.setting());
+    TimeSync sync(held, *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_VERIFY(bool(setter.pending));
-    QVERIFY(!sync.SyncPending());
-    sync.RequestServerTime();
+    QVERIFY(!sync.syncPending());
+    sync.requestServerTime();
     QCOMPARE(fake.messages.shown.size(), size_t(1));
     QCOMPARE(server.clients.size(), 1);
 
@@ -418,7 +433,7 @@ void TestTimeSync::secondRequestWhileSettingTheClock()
     QCOMPARE(statusSpy.count(), 2);
     QVERIFY(lastStatus(statusSpy).startsWith(QStringLiteral("Clock adjusted by +5.")));
 
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(setter.shifts.size(), size_t(2));
     QCOMPARE(fake.messages.shown.size(), size_t(1));
 }
@@ -428,14 +443,15 @@ void TestTimeSync::leftoverSocketClosed()
     DaytimeServer server;
     FakePlatform fake;
     QWidget window;
-    TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
-    QTcpSocket *socket = winsock(window);
+    nameServer(server.setting());
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
+    QTcpSocket *socket = serverSocket(window);
     socket->connectToHost(QHostAddress::LocalHost, server.port());
     QTRY_COMPARE(socket->state(), QAbstractSocket::ConnectedState);
     QTRY_COMPARE(server.clients.size(), 1);
 
     server.answer = nistLine(at(2026, 1, 1, 12, 0, 5));
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QVERIFY(fake.messages.shown.empty());
     QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(1));
     QCOMPARE(server.clients.size(), 2);
@@ -470,17 +486,18 @@ void TestTimeSync::setterOutcome()
     FakePlatform fake;
     fake.timeSetter.result = {outcome, detail};
     QWidget window;
-    TimeSync sync(fake.platform(), &window, server.address(), LongTimeout);
+    nameServer(server.setting());
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(statusSpy.count(), 2);
     QCOMPARE(lastStatus(statusSpy), status);
     QCOMPARE(fake.timeSetter.shifts.size(), size_t(1));
-    QVERIFY(!sync.SyncPending());
+    QVERIFY(!sync.syncPending());
 
     // A failed setting leaves nothing behind that blocks the next request.
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(2));
     QVERIFY(fake.messages.shown.empty());
 }
@@ -489,41 +506,48 @@ void TestTimeSync::serverFromSettings()
 {
     DaytimeServer server;
     server.answer = nistLine(at(2026, 1, 1, 12, 0, 5));
-    const QString file = SettingsPath();
-    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const QString file = m_settings->path();
     const QByteArray content = "; hand-written\r\n[Internet Time]\r\nServer = 127.0.0.1:" +
                                QByteArray::number(server.port()) + "\r\n";
     writeWholeFile(file, content);
 
     FakePlatform fake;
     QWidget window;
-    TimeSync sync(fake.platform(), &window, std::nullopt, LongTimeout);
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
-    sync.RequestServerTime();
+    sync.requestServerTime();
     QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(1));
     QCOMPARE(server.clients.size(), 1);
     QVERIFY(lastStatus(statusSpy).endsWith(QStringLiteral(" from 127.0.0.1")));
     QCOMPARE(readWholeFile(file), content);
+
+    // The file is read again for each request: a server named since then is the one asked.
+    DaytimeServer other;
+    other.answer = server.answer;
+    nameServer(other.setting());
+    sync.requestServerTime();
+    QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(2));
+    QCOMPARE(other.clients.size(), 1);
+    QCOMPARE(server.clients.size(), 1);
 }
 
 void TestTimeSync::invalidServerSetting()
 {
-    const QString file = SettingsPath();
-    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const QString file = m_settings->path();
     const QByteArray content = "[Internet Time]\nServer=127.0.0.1:99999\n";
     writeWholeFile(file, content);
 
     FakePlatform fake;
     QWidget window;
-    TimeSync sync(fake.platform(), &window, std::nullopt, LongTimeout);
+    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
-    sync.RequestServerTime();
+    sync.requestServerTime();
 
     QCOMPARE(
         lastStatus(statusSpy),
         QStringLiteral("The time server \"127.0.0.1:99999\" named in the settings is not valid"));
-    QVERIFY(!sync.SyncPending());
-    QCOMPARE(winsock(window)->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(!sync.syncPending());
+    QCOMPARE(serverSocket(window)->state(), QAbstractSocket::UnconnectedState);
     QVERIFY(fake.messages.shown.empty());
     QCOMPARE(readWholeFile(file), content);
 }

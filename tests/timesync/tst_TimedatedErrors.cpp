@@ -51,7 +51,7 @@ void TestTimedatedErrors::mapping()
     QFETCH(Outcome, outcome);
     QFETCH(QString, detail);
 
-    const TimeSetResult result = TimeSetResultFromDBusError(name, message);
+    const TimeSetResult result = timeSetResultFromDBusError(name, message);
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(result.detail, detail);
 }

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/About.h"
+#include "app/AboutDialog.h"
 
 #include "FakePlatform.h"
 #include "app/ProductInfo.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 // The About box: product name, the two links and what a click on them opens, and "OK".
-class TestAbout : public QObject
+class TestAboutDialog : public QObject
 {
     Q_OBJECT
 
@@ -32,10 +32,10 @@ QLabel *label(QWidget *about, const QString &name)
 
 } // namespace
 
-void TestAbout::windowAndTexts()
+void TestAboutDialog::windowAndTexts()
 {
     FakeShellOpener shell;
-    About about(shell);
+    AboutDialog about(shell);
     QCOMPARE(about.windowTitle(), QStringLiteral(" About Horavia"));
     QCOMPARE(about.size(), QSize(323, 105));
     QCOMPARE(about.minimumSize(), about.maximumSize());
@@ -44,63 +44,63 @@ void TestAbout::windowAndTexts()
     QCOMPARE(about.font().family(), QStringLiteral("Arial"));
     QCOMPARE(about.font().pointSizeF(), 9.0);
 
-    QVERIFY(!label(&about, QStringLiteral("Image1"))->pixmap().isNull());
-    QCOMPARE(label(&about, QStringLiteral("Label1"))->text(), QStringLiteral("Horavia 1.21"));
-    QCOMPARE(label(&about, QStringLiteral("Label2"))->text(), ProductWebAddress());
-    QCOMPARE(label(&about, QStringLiteral("Label3"))->text(),
-             QStringLiteral("Mail:") + ContactMailAddress());
-    for (const char *name : {"Label1", "Label2", "Label3"}) {
+    QVERIFY(!label(&about, QStringLiteral("iconLabel"))->pixmap().isNull());
+    QCOMPARE(label(&about, QStringLiteral("titleLabel"))->text(), QStringLiteral("Horavia 1.21"));
+    QCOMPARE(label(&about, QStringLiteral("webLinkLabel"))->text(), productWebAddress());
+    QCOMPARE(label(&about, QStringLiteral("mailLinkLabel"))->text(),
+             QStringLiteral("Mail:") + contactMailAddress());
+    for (const char *name : {"titleLabel", "webLinkLabel", "mailLinkLabel"}) {
         QLabel *text = label(&about, QString::fromLatin1(name));
         QCOMPARE(text->font().family(), QStringLiteral("Arial"));
         QCOMPARE(text->font().pointSizeF(), 10.5);
         // The whole text fits its box.
         QVERIFY2(text->fontMetrics().horizontalAdvance(text->text()) <= text->width(), name);
     }
-    QCOMPARE(about.findChild<QPushButton *>(QStringLiteral("Command1"))->text(),
+    QCOMPARE(about.findChild<QPushButton *>(QStringLiteral("okButton"))->text(),
              QStringLiteral("OK"));
 }
 
-void TestAbout::linksLookLikeLinks()
+void TestAboutDialog::linksLookLikeLinks()
 {
     FakeShellOpener shell;
-    About about(shell);
-    for (const char *name : {"Label2", "Label3"}) {
+    AboutDialog about(shell);
+    for (const char *name : {"webLinkLabel", "mailLinkLabel"}) {
         QLabel *link = label(&about, QString::fromLatin1(name));
         QCOMPARE(link->foregroundRole(), QPalette::Highlight);
         QCOMPARE(link->palette().color(link->foregroundRole()),
                  about.palette().color(QPalette::Highlight));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     }
-    QLabel *title = label(&about, QStringLiteral("Label1"));
+    QLabel *title = label(&about, QStringLiteral("titleLabel"));
     QVERIFY(title->foregroundRole() != QPalette::Highlight);
     QCOMPARE(title->cursor().shape(), Qt::ArrowCursor);
 }
 
-void TestAbout::click_data()
+void TestAboutDialog::click_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QList<QUrl>>("opened");
 
-    QTest::newRow("web link") << QStringLiteral("Label2") << Qt::LeftButton
-                              << QList<QUrl>{QUrl(ProductWebAddress())};
-    QTest::newRow("mail link") << QStringLiteral("Label3") << Qt::LeftButton
+    QTest::newRow("web link") << QStringLiteral("webLinkLabel") << Qt::LeftButton
+                              << QList<QUrl>{QUrl(productWebAddress())};
+    QTest::newRow("mail link") << QStringLiteral("mailLinkLabel") << Qt::LeftButton
                                << QList<QUrl>{
-                                      QUrl(QStringLiteral("mailto:") + ContactMailAddress())};
+                                      QUrl(QStringLiteral("mailto:") + contactMailAddress())};
     QTest::newRow("web link, right button")
-        << QStringLiteral("Label2") << Qt::RightButton << QList<QUrl>{};
-    QTest::newRow("title") << QStringLiteral("Label1") << Qt::LeftButton << QList<QUrl>{};
-    QTest::newRow("picture") << QStringLiteral("Image1") << Qt::LeftButton << QList<QUrl>{};
+        << QStringLiteral("webLinkLabel") << Qt::RightButton << QList<QUrl>{};
+    QTest::newRow("title") << QStringLiteral("titleLabel") << Qt::LeftButton << QList<QUrl>{};
+    QTest::newRow("picture") << QStringLiteral("iconLabel") << Qt::LeftButton << QList<QUrl>{};
 }
 
-void TestAbout::click()
+void TestAboutDialog::click()
 {
     QFETCH(QString, target);
     QFETCH(Qt::MouseButton, button);
     QFETCH(QList<QUrl>, opened);
 
     FakeShellOpener shell;
-    About about(shell);
+    AboutDialog about(shell);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QTest::mouseClick(label(&about, target), button);
@@ -108,30 +108,34 @@ void TestAbout::click()
     QVERIFY(about.isVisible());
 }
 
-void TestAbout::closing_data()
+void TestAboutDialog::closing_data()
 {
     QTest::addColumn<bool>("escape");
     QTest::newRow("OK") << false;
     QTest::newRow("Escape") << true;
 }
 
-void TestAbout::closing()
+void TestAboutDialog::closing()
 {
     QFETCH(bool, escape);
     FakeShellOpener shell;
-    About about(shell);
-    QTimer::singleShot(0, &about, [&] {
-        if (escape)
-            QTest::keyClick(&about, Qt::Key_Escape);
-        else
-            QTest::mouseClick(about.findChild<QPushButton *>(QStringLiteral("Command1")),
-                              Qt::LeftButton);
-    });
-    const int result = about.exec();
-    QCOMPARE(result, escape ? int(QDialog::Rejected) : int(QDialog::Accepted));
+    AboutDialog about(shell);
+    QSignalSpy finished(&about, &QDialog::finished);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(!about.isModal());
+
+    if (escape)
+        QTest::keyClick(&about, Qt::Key_Escape);
+    else
+        QTest::mouseClick(about.findChild<QPushButton *>(QStringLiteral("okButton")),
+                          Qt::LeftButton);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(0).toInt(),
+             escape ? int(QDialog::Rejected) : int(QDialog::Accepted));
     QVERIFY(!about.isVisible());
     QVERIFY(shell.opened.isEmpty());
 }
 
-QTEST_MAIN(TestAbout)
-#include "tst_About.moc"
+QTEST_MAIN(TestAboutDialog)
+#include "tst_AboutDialog.moc"

@@ -9,29 +9,29 @@
 #include <memory>
 
 namespace Ui {
-class Tips;
+class TimeTipWindow;
 }
 
 class QTimer;
 
 // Where the tip goes: 200 twips from the right and 600 above the bottom of the available
 // area of the screen.
-QPoint TipPosition(const QRect &availableGeometry, const QSize &windowSize);
+QPoint tipPosition(const QRect &availableGeometry, const QSize &windowSize);
 
 // The time tip: a small borderless window in the lower right corner of the screen with the
 // current time. It takes no focus, has no task-bar entry, and closes itself (and so is
-// destroyed) after five seconds or on a click anywhere but on its picture.
-class Tips final : public QWidget
+// destroyed) after five seconds or on a click anywhere but on its icon.
+class TimeTipWindow final : public QWidget
 {
     Q_OBJECT
 
 public:
     static constexpr int LifetimeMsecs = 5000;
 
-    explicit Tips(QWidget *parent = nullptr);
-    ~Tips() override;
+    explicit TimeTipWindow(QWidget *parent = nullptr);
+    ~TimeTipWindow() override;
 
-    // Shows the time text in Label2.
+    // Shows the time text in timeLabel.
     void setTimeText(const QString &text);
 
 protected:
@@ -40,6 +40,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    std::unique_ptr<Ui::Tips> ui;
-    QTimer *m_timer = nullptr;
+    std::unique_ptr<Ui::TimeTipWindow> ui;
+    QTimer *m_closeTimer = nullptr;
 };

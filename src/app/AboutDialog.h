@@ -6,20 +6,21 @@
 #include <memory>
 
 namespace Ui {
-class About;
+class AboutDialog;
 }
 
 class ShellOpener;
 
 // The About box: the product's name and version, its web page and its mail address as
-// links that a click opens with the desktop's programs, and "OK". Run it with exec().
-class About final : public QDialog
+// links that a click opens with the desktop's programs, and "OK". Shown with show(), it
+// blocks no other window; OK, Escape or the title bar's close button close it.
+class AboutDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit About(ShellOpener &shell, QWidget *parent = nullptr);
-    ~About() override;
+    explicit AboutDialog(ShellOpener &shell, QWidget *parent = nullptr);
+    ~AboutDialog() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -27,5 +28,5 @@ protected:
 
 private:
     ShellOpener &m_shell;
-    std::unique_ptr<Ui::About> ui;
+    std::unique_ptr<Ui::AboutDialog> ui;
 };

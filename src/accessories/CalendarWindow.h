@@ -7,28 +7,28 @@
 #include <memory>
 
 namespace Ui {
-class Calendar;
+class CalendarWindow;
 }
 
 class SystemClock;
 
 // The weekday name of a date in the language of the locale, in full.
-QString WeekdayName(const QDate &date, const QLocale &locale);
+QString weekdayName(const QDate &date, const QLocale &locale);
 
 // The Calendar window: a month calendar to browse, and under "Get Week" a date field with a
 // box that names the date's weekday. It starts on today's date; "Close" destroys it. It
 // reads and writes no settings.
-class Calendar final : public QDialog
+class CalendarWindow final : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit Calendar(const SystemClock &clock, QWidget *parent = nullptr);
-    ~Calendar() override;
+    explicit CalendarWindow(const SystemClock &clock, QWidget *parent = nullptr);
+    ~CalendarWindow() override;
 
 private:
-    void ShowWeekday(const QDate &date);
-    void CentreMonthView();
+    void showWeekday(const QDate &date);
+    void centreMonthCalendar();
 
-    std::unique_ptr<Ui::Calendar> ui;
+    std::unique_ptr<Ui::CalendarWindow> ui;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessories/Calendar.h"
+#include "accessories/CalendarWindow.h"
 
 #include "FakeSystemClock.h"
 
@@ -16,7 +16,7 @@
 
 // The Calendar window: opens on today, names the weekday of the date field in the user's
 // language, and leaves the date field alone when the month calendar is browsed.
-class TestCalendar : public QObject
+class TestCalendarWindow : public QObject
 {
     Q_OBJECT
 
@@ -49,32 +49,32 @@ template <typename T> T *control(QWidget *window, const char *name)
     return child;
 }
 
-QDateEdit *dtPicker(QWidget *window)
+QDateEdit *dateEdit(QWidget *window)
 {
-    return control<QDateEdit>(window, "DTPicker1");
+    return control<QDateEdit>(window, "dateEdit");
 }
 
-QString text1(QWidget *window)
+QString weekdayText(QWidget *window)
 {
-    return control<QLineEdit>(window, "Text1")->text();
+    return control<QLineEdit>(window, "weekdayEdit")->text();
 }
 
 } // namespace
 
-void TestCalendar::init()
+void TestCalendarWindow::init()
 {
     m_clock = std::make_unique<FakeSystemClock>();
     m_clock->setLocal(2026, 3, 4, 9, 15, 0); // a Wednesday
 }
 
-void TestCalendar::cleanup()
+void TestCalendarWindow::cleanup()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
-void TestCalendar::windowAndControls()
+void TestCalendarWindow::windowAndControls()
 {
-    Calendar calendar(*m_clock);
+    CalendarWindow calendar(*m_clock);
     QCOMPARE(calendar.windowTitle(), QStringLiteral(" Calendar"));
     QCOMPARE(calendar.size(), QSize(362, 244));
     QCOMPARE(calendar.minimumSize(), calendar.maximumSize());
@@ -83,50 +83,50 @@ void TestCalendar::windowAndControls()
     QVERIFY(!calendar.windowIcon().isNull());
     QVERIFY(!calendar.isModal());
 
-    auto *picture1 = control<QFrame>(&calendar, "Picture1");
-    QCOMPARE(picture1->geometry(), QRect(8, 10, 345, 163));
-    QCOMPARE(picture1->backgroundRole(), QPalette::HighlightedText);
-    auto *label1 = control<QLabel>(&calendar, "Label1");
-    QCOMPARE(label1->parentWidget(), picture1);
-    QCOMPARE(label1->backgroundRole(), QPalette::Highlight);
-    QVERIFY(label1->autoFillBackground());
-    QVERIFY(label1->text().isEmpty());
-    auto *image1 = control<QLabel>(&calendar, "Image1");
-    QVERIFY(image1->hasScaledContents());
-    QVERIFY(!image1->pixmap().isNull());
-    auto *picture2 = control<QFrame>(&calendar, "Picture2");
-    QCOMPARE(picture2->parentWidget(), picture1);
-    QCOMPARE(picture2->backgroundRole(), QPalette::Base);
-    QCOMPARE(control<QCalendarWidget>(&calendar, "MonthView1")->parentWidget(), picture2);
+    auto *calendarPanel = control<QFrame>(&calendar, "calendarPanel");
+    QCOMPARE(calendarPanel->geometry(), QRect(8, 10, 345, 163));
+    QCOMPARE(calendarPanel->backgroundRole(), QPalette::HighlightedText);
+    auto *accentStrip = control<QLabel>(&calendar, "accentStrip");
+    QCOMPARE(accentStrip->parentWidget(), calendarPanel);
+    QCOMPARE(accentStrip->backgroundRole(), QPalette::Highlight);
+    QVERIFY(accentStrip->autoFillBackground());
+    QVERIFY(accentStrip->text().isEmpty());
+    auto *iconLabel = control<QLabel>(&calendar, "iconLabel");
+    QVERIFY(iconLabel->hasScaledContents());
+    QVERIFY(!iconLabel->pixmap().isNull());
+    auto *monthPanel = control<QFrame>(&calendar, "monthPanel");
+    QCOMPARE(monthPanel->parentWidget(), calendarPanel);
+    QCOMPARE(monthPanel->backgroundRole(), QPalette::Base);
+    QCOMPARE(control<QCalendarWidget>(&calendar, "monthCalendar")->parentWidget(), monthPanel);
 
-    auto *frame1 = control<QGroupBox>(&calendar, "Frame1");
-    QCOMPARE(frame1->title(), QStringLiteral("Get Week"));
-    QCOMPARE(dtPicker(&calendar)->parentWidget(), frame1);
-    auto *text1 = control<QLineEdit>(&calendar, "Text1");
-    QCOMPARE(text1->parentWidget(), frame1);
-    QVERIFY(text1->alignment().testFlag(Qt::AlignHCenter));
-    auto *command1 = control<QPushButton>(&calendar, "Command1");
-    QCOMPARE(command1->parentWidget(), frame1);
-    QCOMPARE(command1->text(), QStringLiteral("Close"));
+    auto *weekdayGroup = control<QGroupBox>(&calendar, "weekdayGroup");
+    QCOMPARE(weekdayGroup->title(), QStringLiteral("Get Week"));
+    QCOMPARE(dateEdit(&calendar)->parentWidget(), weekdayGroup);
+    auto *weekdayEdit = control<QLineEdit>(&calendar, "weekdayEdit");
+    QCOMPARE(weekdayEdit->parentWidget(), weekdayGroup);
+    QVERIFY(weekdayEdit->alignment().testFlag(Qt::AlignHCenter));
+    auto *closeButton = control<QPushButton>(&calendar, "closeButton");
+    QCOMPARE(closeButton->parentWidget(), weekdayGroup);
+    QCOMPARE(closeButton->text(), QStringLiteral("Close"));
 }
 
-void TestCalendar::opensOnTheLocalDate()
+void TestCalendarWindow::opensOnTheLocalDate()
 {
     // Late in the evening east of UTC: the local date is a day ahead of the UTC date.
     m_clock->setUtcOffset(3 * 3600);
     m_clock->setLocal(2026, 3, 5, 1, 30, 0);
     QCOMPARE(m_clock->read().utc.date(), QDate(2026, 3, 4));
 
-    Calendar calendar(*m_clock);
-    QCOMPARE(dtPicker(&calendar)->date(), QDate(2026, 3, 5));
-    QCOMPARE(text1(&calendar), QStringLiteral("Thursday"));
-    auto *monthView = control<QCalendarWidget>(&calendar, "MonthView1");
+    CalendarWindow calendar(*m_clock);
+    QCOMPARE(dateEdit(&calendar)->date(), QDate(2026, 3, 5));
+    QCOMPARE(weekdayText(&calendar), QStringLiteral("Thursday"));
+    auto *monthView = control<QCalendarWidget>(&calendar, "monthCalendar");
     QCOMPARE(monthView->selectedDate(), QDate(2026, 3, 5));
     QCOMPARE(monthView->yearShown(), 2026);
     QCOMPARE(monthView->monthShown(), 3);
 }
 
-void TestCalendar::weekday_data()
+void TestCalendarWindow::weekday_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QDate>("date");
@@ -150,7 +150,7 @@ void TestCalendar::weekday_data()
     QTest::newRow("zh_CN Wednesday") << cn << QDate(2026, 3, 4) << QStringLiteral("星期三");
 }
 
-void TestCalendar::weekday()
+void TestCalendarWindow::weekday()
 {
     QFETCH(QLocale, locale);
     QFETCH(QDate, date);
@@ -160,42 +160,42 @@ void TestCalendar::weekday()
     // On opening.
     m_clock->setLocal(date.startOfDay(Qt::UTC));
     {
-        Calendar calendar(*m_clock);
-        QCOMPARE(control<QCalendarWidget>(&calendar, "MonthView1")->firstDayOfWeek(),
+        CalendarWindow calendar(*m_clock);
+        QCOMPARE(control<QCalendarWidget>(&calendar, "monthCalendar")->firstDayOfWeek(),
                  locale.firstDayOfWeek());
-        QCOMPARE(text1(&calendar), name);
+        QCOMPARE(weekdayText(&calendar), name);
     }
 
     // On a change of the date field, coming from another weekday.
     m_clock->setLocal(date.addDays(3).startOfDay(Qt::UTC));
-    Calendar calendar(*m_clock);
-    QVERIFY(text1(&calendar) != name);
-    dtPicker(&calendar)->setDate(date);
-    QCOMPARE(text1(&calendar), name);
+    CalendarWindow calendar(*m_clock);
+    QVERIFY(weekdayText(&calendar) != name);
+    dateEdit(&calendar)->setDate(date);
+    QCOMPARE(weekdayText(&calendar), name);
 }
 
-void TestCalendar::dateChangeFromTheKeyboard()
+void TestCalendarWindow::dateChangeFromTheKeyboard()
 {
-    Calendar calendar(*m_clock);
+    CalendarWindow calendar(*m_clock);
     calendar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calendar));
-    QDateEdit *picker = dtPicker(&calendar);
+    QDateEdit *picker = dateEdit(&calendar);
     picker->setFocus();
     picker->setCurrentSection(QDateTimeEdit::DaySection);
     QTest::keyClick(picker, Qt::Key_Up);
     QCOMPARE(picker->date(), QDate(2026, 3, 5));
-    QCOMPARE(text1(&calendar), QStringLiteral("Thursday"));
+    QCOMPARE(weekdayText(&calendar), QStringLiteral("Thursday"));
     QTest::keyClick(picker, Qt::Key_Down);
     QTest::keyClick(picker, Qt::Key_Down);
-    QCOMPARE(text1(&calendar), QStringLiteral("Tuesday"));
+    QCOMPARE(weekdayText(&calendar), QStringLiteral("Tuesday"));
 }
 
-void TestCalendar::choosingADayInTheMonthChangesNothingElse()
+void TestCalendarWindow::choosingADayInTheMonthChangesNothingElse()
 {
-    Calendar calendar(*m_clock);
+    CalendarWindow calendar(*m_clock);
     calendar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calendar));
-    auto *monthView = control<QCalendarWidget>(&calendar, "MonthView1");
+    auto *monthView = control<QCalendarWidget>(&calendar, "monthCalendar");
     auto *grid = monthView->findChild<QTableView *>();
     QVERIFY(grid);
 
@@ -205,37 +205,37 @@ void TestCalendar::choosingADayInTheMonthChangesNothingElse()
     QVERIFY(monthView->selectedDate() != QDate(2026, 3, 4));
 
     QTest::keyClick(grid, Qt::Key_Down);
-    QCOMPARE(dtPicker(&calendar)->date(), QDate(2026, 3, 4));
-    QCOMPARE(text1(&calendar), QStringLiteral("Wednesday"));
+    QCOMPARE(dateEdit(&calendar)->date(), QDate(2026, 3, 4));
+    QCOMPARE(weekdayText(&calendar), QStringLiteral("Wednesday"));
 }
 
-void TestCalendar::typedTextIsOverwrittenByTheNextChange()
+void TestCalendarWindow::typedTextIsOverwrittenByTheNextChange()
 {
-    Calendar calendar(*m_clock);
-    auto *text1Box = control<QLineEdit>(&calendar, "Text1");
-    text1Box->selectAll();
-    QTest::keyClicks(text1Box, QStringLiteral("Someday"));
-    QCOMPARE(text1Box->text(), QStringLiteral("Someday"));
-    QCOMPARE(dtPicker(&calendar)->date(), QDate(2026, 3, 4));
+    CalendarWindow calendar(*m_clock);
+    auto *weekdayBox = control<QLineEdit>(&calendar, "weekdayEdit");
+    weekdayBox->selectAll();
+    QTest::keyClicks(weekdayBox, QStringLiteral("Someday"));
+    QCOMPARE(weekdayBox->text(), QStringLiteral("Someday"));
+    QCOMPARE(dateEdit(&calendar)->date(), QDate(2026, 3, 4));
 
-    dtPicker(&calendar)->setDate(QDate(2026, 3, 6));
-    QCOMPARE(text1Box->text(), QStringLiteral("Friday"));
+    dateEdit(&calendar)->setDate(QDate(2026, 3, 6));
+    QCOMPARE(weekdayBox->text(), QStringLiteral("Friday"));
 }
 
-void TestCalendar::monthCalendarCentred()
+void TestCalendarWindow::monthCalendarCentred()
 {
-    Calendar calendar(*m_clock);
+    CalendarWindow calendar(*m_clock);
     calendar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calendar));
-    auto *monthView = control<QCalendarWidget>(&calendar, "MonthView1");
-    const QRect inner = control<QFrame>(&calendar, "Picture2")->contentsRect();
+    auto *monthView = control<QCalendarWidget>(&calendar, "monthCalendar");
+    const QRect inner = control<QFrame>(&calendar, "monthPanel")->contentsRect();
     QVERIFY(monthView->width() <= inner.width());
     QVERIFY(monthView->geometry().bottom() <= inner.bottom());
     QCOMPARE(monthView->x(), inner.x() + (inner.width() - monthView->width()) / 2);
     QCOMPARE(monthView->y(), 8);
 }
 
-void TestCalendar::close_data()
+void TestCalendarWindow::close_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("Close button") << QStringLiteral("button");
@@ -243,15 +243,15 @@ void TestCalendar::close_data()
     QTest::newRow("Escape") << QStringLiteral("escape");
 }
 
-void TestCalendar::close()
+void TestCalendarWindow::close()
 {
     QFETCH(QString, how);
-    QPointer<Calendar> calendar = new Calendar(*m_clock);
+    QPointer<CalendarWindow> calendar = new CalendarWindow(*m_clock);
     calendar->show();
     QVERIFY(QTest::qWaitForWindowExposed(calendar));
 
     if (how == QLatin1String("button"))
-        QTest::mouseClick(control<QPushButton>(calendar, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(calendar, "closeButton"), Qt::LeftButton);
     else if (how == QLatin1String("close"))
         calendar->close();
     else
@@ -259,5 +259,5 @@ void TestCalendar::close()
     QTRY_VERIFY(!calendar);
 }
 
-QTEST_MAIN(TestCalendar)
-#include "tst_Calendar.moc"
+QTEST_MAIN(TestCalendarWindow)
+#include "tst_CalendarWindow.moc"

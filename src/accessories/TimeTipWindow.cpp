@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessories/Tips.h"
-#include "ui_Tips.h"
+#include "accessories/TimeTipWindow.h"
+#include "ui_TimeTipWindow.h"
 
 #include "platform/TaskbarHint.h"
 
@@ -18,17 +18,17 @@ constexpr int BottomMargin = 600 / 15;
 
 } // namespace
 
-QPoint TipPosition(const QRect &availableGeometry, const QSize &windowSize)
+QPoint tipPosition(const QRect &availableGeometry, const QSize &windowSize)
 {
     return {availableGeometry.x() + availableGeometry.width() - windowSize.width() - RightMargin,
             availableGeometry.y() + availableGeometry.height() - windowSize.height() -
                 BottomMargin};
 }
 
-Tips::Tips(QWidget *parent)
+TimeTipWindow::TimeTipWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowDoesNotAcceptFocus),
-      ui(std::make_unique<Ui::Tips>())
+      ui(std::make_unique<Ui::TimeTipWindow>())
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -36,43 +36,44 @@ Tips::Tips(QWidget *parent)
     // A tip that popped up must not take the keyboard from what the user is typing into.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    ui->Picture1->setBackgroundRole(QPalette::ToolTipBase);
-    ui->Picture1->setForegroundRole(QPalette::WindowText);
-    QFont timeFont = ui->Label2->font();
+    ui->tipFrame->setBackgroundRole(QPalette::ToolTipBase);
+    ui->tipFrame->setForegroundRole(QPalette::WindowText);
+    QFont timeFont = ui->timeLabel->font();
     timeFont.setPointSizeF(14.25);
-    ui->Label2->setFont(timeFont);
-    ui->Image1->setPixmap(QIcon(QStringLiteral(":/icons/tip.svg")).pixmap(QSize(32, 32)));
+    ui->timeLabel->setFont(timeFont);
+    ui->iconLabel->setPixmap(QIcon(QStringLiteral(":/icons/tip.svg")).pixmap(QSize(32, 32)));
 
-    // A click closes the tip everywhere but on its picture, which swallows its own clicks.
-    for (QWidget *part : {static_cast<QWidget *>(ui->Picture1), static_cast<QWidget *>(ui->Image1),
-                          static_cast<QWidget *>(ui->Label1), static_cast<QWidget *>(ui->Label2)})
+    // A click closes the tip everywhere but on its icon, which swallows its own clicks.
+    for (QWidget *part :
+         {static_cast<QWidget *>(ui->tipFrame), static_cast<QWidget *>(ui->iconLabel),
+          static_cast<QWidget *>(ui->captionLabel), static_cast<QWidget *>(ui->timeLabel)})
         part->installEventFilter(this);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(TipPosition(screen->availableGeometry(), size()));
+        move(tipPosition(screen->availableGeometry(), size()));
 
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &QWidget::close);
-    m_timer->start(LifetimeMsecs);
+    m_closeTimer = new QTimer(this);
+    m_closeTimer->setObjectName(QStringLiteral("closeTimer"));
+    m_closeTimer->setSingleShot(true);
+    connect(m_closeTimer, &QTimer::timeout, this, &QWidget::close);
+    m_closeTimer->start(LifetimeMsecs);
 }
 
-Tips::~Tips() = default;
+TimeTipWindow::~TimeTipWindow() = default;
 
-void Tips::setTimeText(const QString &text)
+void TimeTipWindow::setTimeText(const QString &text)
 {
-    ui->Label2->setText(text);
+    ui->timeLabel->setText(text);
 }
 
-bool Tips::eventFilter(QObject *watched, QEvent *event)
+bool TimeTipWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
         type != QEvent::MouseButtonDblClick)
         return QWidget::eventFilter(watched, event);
 
-    if (watched == ui->Image1)
+    if (watched == ui->iconLabel)
         return true;
     if (type == QEvent::MouseButtonRelease) {
         close();
@@ -81,14 +82,14 @@ bool Tips::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Tips::mouseReleaseEvent(QMouseEvent *event)
+void TimeTipWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
     close();
 }
 
-void Tips::showEvent(QShowEvent *event)
+void TimeTipWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    SetSkipTaskbar(this, true);
+    setSkipTaskbar(this, true);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/About.h"
-#include "ui_About.h"
+#include "app/AboutDialog.h"
+#include "ui_AboutDialog.h"
 
 #include "app/ProductInfo.h"
 #include "platform/ShellOpener.h"
@@ -19,57 +19,56 @@ constexpr qreal LinkPointSize = 10.5;
 
 } // namespace
 
-About::About(ShellOpener &shell, QWidget *parent)
+AboutDialog::AboutDialog(ShellOpener &shell, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      m_shell(shell), ui(std::make_unique<Ui::About>())
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_shell(shell), ui(std::make_unique<Ui::AboutDialog>())
 {
     ui->setupUi(this);
     setFixedSize(size());
 
-    ui->Image1->setPixmap(QIcon(QStringLiteral(":/icons/horavia.svg")).pixmap(QSize(64, 64)));
-    ui->Label1->setText(ProductTitle());
-    ui->Label2->setText(ProductWebAddress());
-    ui->Label3->setText(QStringLiteral("Mail:") + ContactMailAddress());
+    ui->iconLabel->setPixmap(QIcon(QStringLiteral(":/icons/horavia.svg")).pixmap(QSize(64, 64)));
+    ui->titleLabel->setText(productTitle());
+    ui->webLinkLabel->setText(productWebAddress());
+    ui->mailLinkLabel->setText(QStringLiteral("Mail:") + contactMailAddress());
 
-    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3}) {
+    for (QLabel *label : {ui->titleLabel, ui->webLinkLabel, ui->mailLinkLabel}) {
         QFont font = label->font();
         font.setPointSizeF(LinkPointSize);
         label->setFont(font);
     }
     // The two links stand out in the highlight colour and answer a click.
-    for (QLabel *link : {ui->Label2, ui->Label3}) {
+    for (QLabel *link : {ui->webLinkLabel, ui->mailLinkLabel}) {
         link->setForegroundRole(QPalette::Highlight);
         link->installEventFilter(this);
     }
 
-    connect(ui->Command1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-About::~About() = default;
+AboutDialog::~AboutDialog() = default;
 
-bool About::eventFilter(QObject *watched, QEvent *event)
+bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         auto *label = static_cast<QWidget *>(watched);
         if (label->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
-            if (watched == ui->Label2)
-                m_shell.open(QUrl(ProductWebAddress()));
-            else if (watched == ui->Label3)
-                m_shell.open(QUrl(QStringLiteral("mailto:") + ContactMailAddress()));
+            if (watched == ui->webLinkLabel)
+                m_shell.open(QUrl(productWebAddress()));
+            else if (watched == ui->mailLinkLabel)
+                m_shell.open(QUrl(QStringLiteral("mailto:") + contactMailAddress()));
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void About::showEvent(QShowEvent *event)
+void AboutDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    SetSkipTaskbar(this, true);
+    setSkipTaskbar(this, true);
 }
