@@ -4,7 +4,6 @@
 #include "app/MainWindow.h"
 #include "app/ProductInfo.h"
 #include "app/TrayIcon.h"
-#include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 
 #include <QApplication>
@@ -17,6 +16,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -41,7 +41,8 @@ private:
 
     std::unique_ptr<FakePlatform> m_fakes;
     std::unique_ptr<Platform> m_platform;
-    SettingsFile m_settings{SettingsFile::defaultPath()};
+    QTemporaryDir m_dir;
+    SettingsFile m_settings{m_dir.filePath(QStringLiteral("Horavia.ini"))};
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -75,10 +76,8 @@ QAction *findIn(const QMenu *menu, const QString &caption)
 
 void TestCommands::init()
 {
-    QFile::remove(SettingsPath());
     // A request for the time must never leave the machine: name a closed local port.
-    QDir().mkpath(QFileInfo(SettingsPath()).absolutePath());
-    writeWholeFile(SettingsPath(), "[Internet Time]\nServer=127.0.0.1:1\n");
+    writeWholeFile(m_settings.path(), "[Internet Time]\nServer=127.0.0.1:1\n");
     m_fakes = std::make_unique<FakePlatform>();
     m_platform = std::make_unique<Platform>(m_fakes->platform());
     m_window = std::make_unique<MainWindow>(*m_platform, m_settings);

@@ -1,18 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakePlatform.h"
+#include "TestFiles.h"
+#include "alarm/AlarmCenter.h"
+#include "alarm/AlarmEditor.h"
+#include "alarm/AlarmNotice.h"
+#include "alarm/AlarmRinger.h"
+#include "alarm/AlarmStore.h"
+#include "alarm/ShutdownCountdown.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 #include "app/TrayIcon.h"
-#include "settings/Settings.h"
+#include "platform/QtMessageBox.h"
 #include "settings/SettingsFile.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -36,8 +48,15 @@ private slots:
     void menuCaptions();
     void trayMenuCaptions();
     void singleInstance();
+    void unreadableSettingsAreReportedOnce();
+    void countdownAnswersWhileEveryOtherWindowIsOpen();
+    void clocksAndMenusGoOnWhileASoundPlays();
 
 private:
+    void storeAlarm(AlarmSlot slot, const QString &time, const QString &shutdown);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<SettingsFile> m_settings;
     std::unique_ptr<FakePlatform> m_fakes;
 };
 
@@ -72,7 +91,9 @@ QStringList captions(const QMenu *menu)
 
 void TestMainWindow::init()
 {
-    QFile::remove(SettingsPath());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_settings = std::make_unique<SettingsFile>(m_dir->filePath(QStringLiteral("Horavia.ini")));
     m_fakes = std::make_unique<FakePlatform>();
     m_fakes->clock.setUtcOffset(8 * 3600);
     m_fakes->clock.setLocal(2026, 6, 2, 2, 0, 0);
@@ -123,8 +144,7 @@ void TestMainWindow::closeAndMinimiseHideToTheTray()
 {
     QFETCH(bool, minimise);
     Platform platform = m_fakes->platform();
-    SettingsFile settings(SettingsFile::defaultPath());
-    MainWindow window(platform, settings);
+    MainWindow window(platform, *m_settings);
     QSignalSpy exits(&window, &MainWindow::exitRequested);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -147,8 +167,7 @@ void TestMainWindow::withoutTrayTheWindowIconifies()
 {
     m_fakes->trayHost.isAvailable = false;
     Platform platform = m_fakes->platform();
-    SettingsFile settings(SettingsFile::defaultPath());
-    MainWindow window(platform, settings);
+    MainWindow window(platform, *m_settings);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -178,8 +197,7 @@ void TestMainWindow::trayActivationRestores()
     QFETCH(bool, restores);
     m_fakes->trayHost.activationOnly = activationOnlyHost;
     Platform platform = m_fakes->platform();
-    SettingsFile settings(SettingsFile::defaultPath());
-    MainWindow window(platform, settings);
+    MainWindow window(platform, *m_settings);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.close();
@@ -193,8 +211,7 @@ void TestMainWindow::trayActivationRestores()
 void TestMainWindow::exitClosesWindowsNewestFirst()
 {
     Platform platform = m_fakes->platform();
-    SettingsFile settings(SettingsFile::defaultPath());
-    MainWindow window(platform, settings);
+    MainWindow window(platform, *m_settings);
     QSignalSpy exits(&window, &MainWindow::exitRequested);
     window.show();
 
@@ -227,8 +244,7 @@ void TestMainWindow::exitClosesWindowsNewestFirst()
 void TestMainWindow::menuCaptions()
 {
     Platform platform = m_fakes->platform();
-    SettingsFile settings(SettingsFile::defaultPath());
-    MainWindow window(platform, settings);
+    MainWindow window(platform, *m_settings);
     QStringList menus;
     for (const QAction *action : window.menuBar()->actions())
         menus << action->text() + u'>' << captions(action->menu()) << QStringLiteral("<");
@@ -265,8 +281,7 @@ void TestMainWindow::menuCaptions()
 void TestMainWindow::trayMenuCaptions()
 {
     Platform platform = m_fakes->platform();
-    SettingsFile settings(SettingsFile::defaultPath());
-    MainWindow window(platform, settings);
+    MainWindow window(platform, *m_settings);
     const QMenu *menu = window.trayIcon()->menu();
 
     QCOMPARE(menu->objectName(), QStringLiteral("trayMenu"));
@@ -308,6 +323,120 @@ void TestMainWindow::singleInstance()
     // A copy that ended leaves a lock and socket behind; the next start takes them over.
     SingleInstance third(folder.path() + QStringLiteral("/other"));
     QVERIFY(third.claim());
+}
+
+void TestMainWindow::storeAlarm(AlarmSlot slot, const QString &time, const QString &shutdown)
+{
+    QVERIFY(m_settings->write(AlarmStore::section(slot), {{"ATime", time},
+                                                          {"ADays", EveryDayMask},
+                                                          {"AMessage", "0"},
+                                                          {"AWavFile", "0"},
+                                                          {"AExeFile", "0"},
+                                                          {"ACloseInfo", shutdown}}));
+}
+
+void TestMainWindow::unreadableSettingsAreReportedOnce()
+{
+    // A folder where the file should be: it cannot be read, and nothing may be written over it.
+    QVERIFY(QDir().mkpath(m_settings->path()));
+    Platform platform = m_fakes->platform();
+    MainWindow window(platform, *m_settings);
+    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
+    QVERIFY2(m_fakes->messages.shown.front().text.contains(m_settings->path()),
+             qPrintable(m_fakes->messages.shown.front().text));
+    QCOMPARE(frameTitle(window, "worldClockPanel1"), QStringLiteral("London"));
+    for (int second = 0; second < 3; ++second) {
+        m_fakes->clock.advance(1);
+        window.tick();
+    }
+    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
+
+    // A readable file says nothing.
+    m_fakes->messages.shown.clear();
+    SettingsFile readable(m_dir->filePath(QStringLiteral("other.ini")));
+    MainWindow second(platform, readable);
+    QVERIFY(m_fakes->messages.shown.empty());
+}
+
+void TestMainWindow::countdownAnswersWhileEveryOtherWindowIsOpen()
+{
+    // Every window and box Horavia can show is open when a shutdown alarm rings: Set User
+    // Clock, Calendar, About, the alarm editor with its program chooser, and the real "all
+    // slots in use" message box. The countdown still takes the click on Cancel.
+    for (AlarmSlot slot = 1; slot <= 20; ++slot)
+        storeAlarm(slot, QStringLiteral("2026-06-02 07:00:00"), QStringLiteral("0"));
+    storeAlarm(1, QStringLiteral("2026-06-02 02:00:05"), QStringLiteral("1"));
+    QtMessageBox messages;
+    FakePlatform &f = *m_fakes;
+    Platform platform{f.clock, f.sound,      f.launcher, f.shell,   f.dateTimePanel,
+                      f.power, f.timeSetter, messages,   f.trayHost};
+    MainWindow window(platform, *m_settings);
+    window.show();
+    window.showSetUserClock();
+    window.showCalendar();
+    window.showAbout();
+    window.newAlarm();
+    AlarmEditor *editor = window.alarms()->editor();
+    QVERIFY(editor);
+    editor->findChild<QCheckBox *>(QStringLiteral("programBox"))->click();
+    editor->findChild<QPushButton *>(QStringLiteral("programBrowseButton"))->click();
+    editor->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+    QTRY_VERIFY(editor->findChild<QFileDialog *>() &&
+                editor->findChild<QFileDialog *>()->isVisible());
+    QTRY_VERIFY(editor->findChild<QMessageBox *>() &&
+                editor->findChild<QMessageBox *>()->isVisible());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+    for (int second = 1; second <= 5; ++second) {
+        m_fakes->clock.advance(1);
+        window.tick();
+    }
+    ShutdownCountdown *countdown = window.alarms()->ringer()->countdown();
+    QVERIFY(countdown);
+    QVERIFY(QTest::qWaitForWindowExposed(countdown));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    auto *cancel = countdown->findChild<QPushButton *>(QStringLiteral("cancelButton"));
+    // Clicked through the window system, which drops input to windows a modal one blocks.
+    QTest::mouseClick(countdown->windowHandle(), Qt::LeftButton, {},
+                      cancel->mapTo(countdown, cancel->rect().center()));
+    QTRY_VERIFY(!window.alarms()->ringer()->countdown());
+    QCOMPARE(m_fakes->power.powerOffs, 0);
+
+    AlarmNotice *notice = window.alarms()->ringer()->notice();
+    QVERIFY(notice);
+    auto *accept = notice->findChild<QPushButton *>(QStringLiteral("acceptButton"));
+    QTest::mouseClick(notice->windowHandle(), Qt::LeftButton, {},
+                      accept->mapTo(notice, accept->rect().center()));
+    QTRY_VERIFY(!window.alarms()->ringer()->notice());
+    window.exitProgram();
+}
+
+void TestMainWindow::clocksAndMenusGoOnWhileASoundPlays()
+{
+    QVERIFY(m_settings->write(u"Alarm1", {{"ATime", "2026-06-02 02:00:01"},
+                                          {"ADays", EveryDayMask},
+                                          {"AWavFile", "1"},
+                                          {"AExeFile", "1after-the-sound"}}));
+    Platform platform = m_fakes->platform();
+    MainWindow window(platform, *m_settings);
+    for (int second = 1; second <= 4; ++second) {
+        m_fakes->clock.advance(1);
+        window.tick();
+    }
+    QVERIFY(m_fakes->sound.isPlaying());
+    QCOMPARE(labelText(window, "localTimeLabel"),
+             QStringLiteral("02/06/2026   02:00:04   Tuesday"));
+    QCOMPARE(labelText(window, "worldClockTime1"), QStringLiteral("18:00:04"));
+    window.trayIcon()->calendarAction->trigger();
+    bool calendarOpen = false;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        calendarOpen |= top->isVisible() && top->windowTitle() == QStringLiteral(" Calendar");
+    QVERIFY(calendarOpen);
+    QVERIFY(m_fakes->launcher.started.isEmpty());
+
+    m_fakes->sound.finish();
+    QCOMPARE(m_fakes->launcher.started, QStringList{"after-the-sound"});
+    window.exitProgram();
 }
 
 QTEST_MAIN(TestMainWindow)
