@@ -137,7 +137,7 @@ void AlarmCenter::check(const SettingsSnapshot &settings)
     if (m_closing)
         return;
     if (const std::optional<SecondRange> span = m_span.next(m_platform.clock.read().local))
-        m_ringer->ring(dueAlarms(settings, *span), settings);
+        m_ringer->ring(m_schedule.dueAlarms(settings, *span), settings);
 }
 
 void AlarmCenter::closeWindows()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "alarm/Alarm.h"
+#include "alarm/AlarmSchedule.h"
 #include "alarm/AlarmStore.h"
 #include "clock/SecondSpan.h"
 #include "platform/Platform.h"
@@ -69,6 +70,7 @@ private:
     AlarmMenu *m_menu;
     AlarmRinger *m_ringer;
     SecondSpan m_span;
+    AlarmSchedule m_schedule;
 
     QPointer<AlarmEditor> m_editor;
     std::optional<AlarmSlot> m_editedSlot; // the slot the editor shows; none for a new alarm

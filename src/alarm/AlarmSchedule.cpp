@@ -6,40 +6,52 @@
 
 #include <algorithm>
 
-std::optional<QDateTime> firstDueSecond(const QString &dayMask, const QString &time,
-                                        const SecondRange &span, const QLocale &locale)
+AlarmTiming::AlarmTiming(const QString &dayMask, const QString &time, const QLocale &locale)
+    : m_kind(kindOfDayMask(dayMask)), m_dayMask(dayMask)
 {
-    const AlarmKind kind = kindOfDayMask(dayMask);
-    if (kind == AlarmKind::TodayOnly) {
-        const std::optional<QDateTime> moment = parseAlarmTime(time, locale);
-        if (moment && span.contains(*moment))
-            return moment;
+    if (m_kind == AlarmKind::TodayOnly)
+        m_moment = parseAlarmTime(time, locale);
+    else
+        m_timeOfDay = parseAlarmTimeOfDay(time, locale);
+}
+
+std::optional<QDateTime> AlarmTiming::firstDueSecond(const SecondRange &span) const
+{
+    if (m_kind == AlarmKind::TodayOnly) {
+        if (m_moment && span.contains(*m_moment))
+            return m_moment;
         return std::nullopt;
     }
-
-    const std::optional<QTime> timeOfDay = parseAlarmTimeOfDay(time, locale);
-    if (!timeOfDay)
+    if (!m_timeOfDay)
         return std::nullopt;
     for (QDateTime second = span.first; second <= span.last; second = second.addSecs(1)) {
-        if (second.time() != *timeOfDay)
+        if (second.time() != *m_timeOfDay)
             continue;
-        if (kind == AlarmKind::EveryDay || dayMaskHasDay(dayMask, second.date()))
+        if (m_kind == AlarmKind::EveryDay || dayMaskHasDay(m_dayMask, second.date()))
             return second;
     }
     return std::nullopt;
 }
 
-std::vector<DueAlarm> dueAlarms(const SettingsSnapshot &settings, const SecondRange &span,
-                                const QLocale &locale)
+AlarmSchedule::AlarmSchedule(const QLocale &locale) : m_locale(locale)
+{}
+
+std::vector<DueAlarm> AlarmSchedule::dueAlarms(const SettingsSnapshot &settings,
+                                               const SecondRange &span)
 {
+    if (m_readFrom != settings.text()) {
+        m_entries.clear();
+        for (const AlarmSlot slot : AlarmStore::slotsInUse(settings)) {
+            if (const std::optional<Alarm> alarm = AlarmStore::alarmIn(settings, slot))
+                m_entries.push_back({slot, AlarmTiming(alarm->days, alarm->time, m_locale)});
+        }
+        m_readFrom = settings.text();
+    }
+
     std::vector<DueAlarm> due;
-    for (const AlarmSlot slot : AlarmStore::slotsInUse(settings)) {
-        const std::optional<Alarm> alarm = AlarmStore::alarmIn(settings, slot);
-        if (!alarm)
-            continue;
-        if (const std::optional<QDateTime> second =
-                firstDueSecond(alarm->days, alarm->time, span, locale))
-            due.push_back({slot, *second});
+    for (const Entry &entry : m_entries) {
+        if (const std::optional<QDateTime> second = entry.timing.firstDueSecond(span))
+            due.push_back({entry.slot, *second});
     }
     std::stable_sort(due.begin(), due.end(), [](const DueAlarm &a, const DueAlarm &b) {
         return a.dueSecond < b.dueSecond;

@@ -4,6 +4,7 @@
 #include "alarm/Alarm.h"
 #include "clock/SecondSpan.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QLocale>
 
@@ -12,13 +13,32 @@
 
 class SettingsSnapshot;
 
-// The first second of the span at which an alarm with this day mask and time is due, if
-// any: a today-only alarm at its stored date and time; an every-day alarm at its time of
-// day; a selected-days alarm at its time of day on a weekday whose mask position holds "1".
-// A time that cannot be read is never due.
-std::optional<QDateTime> firstDueSecond(const QString &dayMask, const QString &time,
-                                        const SecondRange &span,
-                                        const QLocale &locale = QLocale::system());
+// When one alarm rings, read from its day mask and its time: a today-only alarm at its
+// stored date and time; an every-day alarm at its time of day; a selected-days alarm at its
+// time of day on a weekday whose mask position holds "1". A time that cannot be read is
+// never due.
+class AlarmTiming
+{
+public:
+    AlarmTiming(const QString &dayMask, const QString &time,
+                const QLocale &locale = QLocale::system());
+
+    // The first second of the span at which the alarm is due, if any.
+    std::optional<QDateTime> firstDueSecond(const SecondRange &span) const;
+
+private:
+    AlarmKind m_kind;
+    QString m_dayMask;
+    std::optional<QDateTime> m_moment; // today-only alarms
+    std::optional<QTime> m_timeOfDay;  // the others
+};
+
+inline std::optional<QDateTime> firstDueSecond(const QString &dayMask, const QString &time,
+                                               const SecondRange &span,
+                                               const QLocale &locale = QLocale::system())
+{
+    return AlarmTiming(dayMask, time, locale).firstDueSecond(span);
+}
 
 struct DueAlarm
 {
@@ -26,7 +46,32 @@ struct DueAlarm
     QDateTime dueSecond;
 };
 
-// The alarms of the settings that are due in the span: earliest due second first, alarms
-// due in the same second in slot order. One unreadable alarm affects no other.
-std::vector<DueAlarm> dueAlarms(const SettingsSnapshot &settings, const SecondRange &span,
-                                const QLocale &locale = QLocale::system());
+// The stored alarms' timings, read again only when the settings text has changed: reading
+// times is the costly part of the once-a-second check, and the file rarely changes.
+class AlarmSchedule
+{
+public:
+    explicit AlarmSchedule(const QLocale &locale = QLocale::system());
+
+    // The alarms of the settings that are due in the span: earliest due second first,
+    // alarms due in the same second in slot order. One unreadable alarm affects no other.
+    std::vector<DueAlarm> dueAlarms(const SettingsSnapshot &settings, const SecondRange &span);
+
+private:
+    struct Entry
+    {
+        AlarmSlot slot;
+        AlarmTiming timing;
+    };
+
+    QLocale m_locale;
+    std::optional<QByteArray> m_readFrom; // the settings text the entries were read from
+    std::vector<Entry> m_entries;
+};
+
+// The same for a single look at the settings.
+inline std::vector<DueAlarm> dueAlarms(const SettingsSnapshot &settings, const SecondRange &span,
+                                       const QLocale &locale = QLocale::system())
+{
+    return AlarmSchedule(locale).dueAlarms(settings, span);
+}

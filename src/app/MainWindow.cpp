@@ -280,14 +280,28 @@ void MainWindow::tick()
     // One reading of the settings file answers every look-up of this tick.
     const SettingsSnapshot settings = m_settings.read();
     refreshUtcOffset(m_clock, m_platform.clock);
+    // Hidden in the tray, nobody sees the clocks: they are brought up to date on showing.
+    m_clocksBehind = !isVisible() || isMinimized();
+    if (!m_clocksBehind)
+        showClocks(settings);
+    m_alarms->check(settings);
+    m_timeTip.tick(m_clock.readings.local);
+    scheduleNextTick();
+}
+
+void MainWindow::showClocks(const SettingsSnapshot &settings)
+{
     const QString localLine = formatLocalLine(m_clock.readings.local);
     if (ui->localTimeLabel->text() != localLine)
         ui->localTimeLabel->setText(localLine);
     m_panels->showClocks(m_worldClocks.read(settings));
     m_zonePicker->showZoneLine();
-    m_alarms->check(settings);
-    m_timeTip.tick(m_clock.readings.local);
-    scheduleNextTick();
+}
+
+void MainWindow::catchUpClocks()
+{
+    m_clocksBehind = false;
+    showClocks(m_settings.read());
 }
 
 bool MainWindow::trayAvailable() const
@@ -335,6 +349,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_clocksBehind && !isMinimized() &&
+        isVisible())
+        catchUpClocks();
     if (event->type() == QEvent::WindowStateChange && isMinimized() && trayAvailable()) {
         // Hiding from inside the state change confuses some window managers; do it next.
         QTimer::singleShot(0, this, [this] {
@@ -347,6 +364,8 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (m_clocksBehind && !isMinimized())
+        catchUpClocks();
     setSkipTaskbar(this, trayAvailable());
     // The window is mapped after this event; tell the window manager again once it is.
     QTimer::singleShot(0, this, [this] { setSkipTaskbar(this, trayAvailable()); });

@@ -23,6 +23,7 @@ class AlarmCenter;
 class CalendarWindow;
 class QTimer;
 class SettingsFile;
+class SettingsSnapshot;
 class SetUserClockDialog;
 class TimeSync;
 class TrayIcon;
@@ -78,6 +79,8 @@ private:
     void connectCommands();
     void connectDoubleClicks();
     void scheduleNextTick();
+    void showClocks(const SettingsSnapshot &settings);
+    void catchUpClocks();
     void storeWorldClocks(SetUserClockDialog *dialog, const ChosenClocks &clocks);
     void hideToTray();
     bool trayAvailable() const;
@@ -98,6 +101,7 @@ private:
     TimeTip m_timeTip;
     WindowOrder *m_windowOrder = nullptr;
     QTimer *m_timer = nullptr;
+    bool m_clocksBehind = false; // ticks passed while the window was hidden
     bool m_exiting = false;
     bool m_sessionEnding = false;
 };

@@ -88,6 +88,8 @@ void TestClockTick::makeWindow(const QString &settingsPath)
 {
     m_settings = std::make_unique<SettingsFile>(settingsPath.isEmpty() ? m_path : settingsPath);
     m_window = std::make_unique<MainWindow>(*m_platform, *m_settings);
+    // The clocks are kept up to date while the window is on the screen.
+    m_window->show();
 }
 
 void TestClockTick::writeSettings(const QByteArray &content)

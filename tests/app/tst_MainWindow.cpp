@@ -48,6 +48,7 @@ private slots:
     void menuCaptions();
     void trayMenuCaptions();
     void singleInstance();
+    void hiddenClocksCatchUpOnShowing();
     void unreadableSettingsAreReportedOnce();
     void countdownAnswersWhileEveryOtherWindowIsOpen();
     void clocksAndMenusGoOnWhileASoundPlays();
@@ -335,6 +336,24 @@ void TestMainWindow::storeAlarm(AlarmSlot slot, const QString &time, const QStri
                                                           {"ACloseInfo", shutdown}}));
 }
 
+void TestMainWindow::hiddenClocksCatchUpOnShowing()
+{
+    Platform platform = m_fakes->platform();
+    MainWindow window(platform, *m_settings);
+    window.show();
+    window.close(); // into the tray
+    QVERIFY(!window.isVisible());
+    m_fakes->clock.advance(65);
+    window.tick();
+    // Nobody sees the clocks in the tray; they are up to date as soon as the window shows.
+    QCOMPARE(labelText(window, "localTimeLabel"),
+             QStringLiteral("02/06/2026   02:00:00   Tuesday"));
+    window.trayIcon()->restoreAction->trigger();
+    QCOMPARE(labelText(window, "localTimeLabel"),
+             QStringLiteral("02/06/2026   02:01:05   Tuesday"));
+    QCOMPARE(labelText(window, "worldClockTime1"), QStringLiteral("18:01:05"));
+}
+
 void TestMainWindow::unreadableSettingsAreReportedOnce()
 {
     // A folder where the file should be: it cannot be read, and nothing may be written over it.
@@ -419,6 +438,7 @@ void TestMainWindow::clocksAndMenusGoOnWhileASoundPlays()
                                           {"AExeFile", "1after-the-sound"}}));
     Platform platform = m_fakes->platform();
     MainWindow window(platform, *m_settings);
+    window.show();
     for (int second = 1; second <= 4; ++second) {
         m_fakes->clock.advance(1);
         window.tick();
