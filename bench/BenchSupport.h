@@ -19,8 +19,10 @@ namespace Bench {
 // with their line feed; 1 makes them blank lines, the most lines a size holds.
 QByteArray SettingsText(qsizetype padTo = 0, bool neverDue = false, int lineLength = 80);
 
-// Points XDG_CONFIG_HOME at a fresh folder under dir and writes the settings file there;
-// returns its path. Call before the application object exists.
+// Writes the settings file in a fresh folder under dir and returns its path, for the
+// SettingsFile the benchmark hands to the window. XDG_CONFIG_HOME points at that folder too,
+// so SettingsFile::defaultPath() names the same file. Call before the application object
+// exists.
 QString UseSettingsFile(const QString &dir, const QByteArray &text);
 
 // Percentiles of a sample, in the sample's unit.

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ReadSetting, WriteSetting and DeleteSection on settings files of 1 KiB, 64 KiB and 1 MiB
-// (the last a hand-edited extreme). The file is alarm sections; the entry looked up is in
-// the last one, so every operation walks the whole file. For each size: the median time of
-// each operation, its time per KiB, and its read system calls and heap allocations: a file
-// of more lines must not cost more system calls or allocations.
+// SettingsFile's read (with a look-up in what it read), write and removeSection on settings
+// files of 1 KiB, 64 KiB and 1 MiB (the last a hand-edited extreme). The file is alarm
+// sections; the entry looked up is in the last one, so every operation walks the whole file. For
+// each size: the median time of each operation, its time per KiB, and its read system calls and
+// heap allocations: a file of more lines must not cost more system calls or allocations.
 //
 // bench_settings [--dir FOLDER] [--quick]
 #include "BenchSupport.h"
-#include "settings/Settings.h"
+#include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +38,17 @@ QByteArray fileOfSize(qsizetype size, int &lastSection)
     text += sectionText(++n);
     lastSection = n;
     return text;
+}
+
+// The six keys of an alarm, with a message that tells one write from the next.
+QList<SettingsEntry> alarmEntries(const char *message)
+{
+    return {{QStringLiteral("ATime"), QStringLiteral("2026-01-01 07:15:00")},
+            {QStringLiteral("ADays"), QStringLiteral("011111111")},
+            {QStringLiteral("AMessage"), QString::fromLatin1(message)},
+            {QStringLiteral("AWavFile"), QStringLiteral("1")},
+            {QStringLiteral("AExeFile"), QStringLiteral("0")},
+            {QStringLiteral("ACloseInfo"), QStringLiteral("0")}};
 }
 
 void writeFile(const QString &path, const QByteArray &text)
@@ -111,7 +122,8 @@ int main(int argc, char *argv[])
                           : QDir::tempPath() + QStringLiteral("/settings-XXXXXX"));
     if (!dir.isValid())
         return 1;
-    const QString path = dir.filePath(QStringLiteral("Horavia.ini"));
+    SettingsFile settings(dir.filePath(QStringLiteral("Horavia.ini")));
+    const QString &path = settings.path();
     const QString clocks = QStringLiteral("User Clock");
 
     for (const qsizetype size : {qsizetype(1024), qsizetype(64 * 1024), qsizetype(1024 * 1024)}) {
@@ -127,24 +139,30 @@ int main(int argc, char *argv[])
         const int readReps = quick ? 100 : (size > 100000 ? 300 : 2000);
         const int writeReps = quick ? 20 : (size > 100000 ? 60 : 300);
 
-        print("ReadSetting, last section", size, run(readReps, [&](int) {
-                  ReadSetting(path, lastSection, QStringLiteral("ACloseInfo"));
+        print("read + value, last section", size, run(readReps, [&](int) {
+                  settings.read().value(lastSection, QStringLiteral("ACloseInfo"));
               }));
-        print("ReadSetting, missing key", size, run(readReps, [&](int) {
-                  ReadSetting(path, lastSection, QStringLiteral("Missing"));
+        print("read + value, missing key", size, run(readReps, [&](int) {
+                  settings.read().value(lastSection, QStringLiteral("Missing"));
               }));
-        print("ReadSetting, first section", size,
-              run(readReps, [&](int) { ReadSetting(path, clocks, QStringLiteral("Clock1")); }));
-        print("WriteSetting, last section", size, run(writeReps, [&](int i) {
-                  WriteSetting(path, lastSection, QStringLiteral("AMessage"),
-                               i % 2 ? QStringLiteral("Odd") : QStringLiteral("Even"));
+        print("read + value, first section", size,
+              run(readReps, [&](int) { settings.read().value(clocks, QStringLiteral("Clock1")); }));
+        print("write, last section", size, run(writeReps, [&](int i) {
+                  settings.write(lastSection,
+                                 {{QStringLiteral("AMessage"),
+                                   i % 2 ? QStringLiteral("Odd") : QStringLiteral("Even")}});
               }));
-        print("DeleteSection, middle", size,
+        // The alarm editor's save: the six keys of one alarm in one write.
+        print("write 6 keys, last section", size, run(writeReps, [&](int i) {
+                  settings.write(lastSection, alarmEntries(i % 2 ? "Odd" : "Even"));
+              }));
+        print("removeSection, middle", size,
               run(
-                  writeReps, [&](int) { DeleteSection(path, middleSection); },
+                  writeReps, [&](int) { settings.removeSection(middleSection); },
                   [&] { writeFile(path, text); }));
-        print("DeleteSection, missing", size,
-              run(readReps, [&](int) { DeleteSection(path, QStringLiteral("No Such Section")); }));
+        print("removeSection, missing", size, run(readReps, [&](int) {
+                  settings.removeSection(QStringLiteral("No Such Section"));
+              }));
     }
     return 0;
 }

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzz target for the settings file: random file bytes, then a few ReadSetting, WriteSetting
-// and DeleteSection calls decoded from the input. Each call runs on a real file through the
-// Settings functions and on the text through the ProfileText functions; the two must agree,
-// the text functions must agree with a plain line-by-line reading, and each change must keep
-// every byte it has no business touching.
+// Fuzz target for the settings file: random file bytes, then a few reads, writes and section
+// removals decoded from the input. Each call runs on a real file through SettingsFile and on
+// the text through the ProfileText functions; the two must agree, the text functions must
+// agree with a plain line-by-line reading, and each change must keep every byte it has no
+// business touching.
 //
-// Input: two bytes of file length, the file, then calls. A call is one byte (its kind and
-// whether the file exists) and its names and value, each a length byte and that many bytes;
-// a length byte with the top bit set picks a name already in the file instead.
+// Input: two bytes of file length, the file, then calls. A call is one byte (its kind, whether
+// the file exists, and for a write how many entries it has) and its names and values, each a
+// length byte and that many bytes; a length byte with the top bit set picks a name already in
+// the file instead.
 #include "settings/ProfileText.h"
-#include "settings/Settings.h"
+#include "settings/SettingsFile.h"
 
 #include <QAnyStringView>
 #include <QByteArray>
@@ -354,6 +355,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const QString path = folder() + QStringLiteral("/Horavia.ini");
     QFile::remove(path);
+    SettingsFile settings(path);
     bool exists = false;
 
     for (int call = 0; call < 8 && !in.atEnd(); ++call) {
@@ -375,10 +377,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const auto value = find(before, s, k);
             if (value != Reference::findValue(before, s, k))
                 fail("findValue disagrees with a plain line-by-line reading", before, s + '/' + k);
-            const QString expected = value ? QString::fromUtf8(ProfileText::utf8Prefix(*value, 999))
-                                           : QStringLiteral("unknown");
-            if (ReadSetting(path, section, key) != expected)
-                fail("ReadSetting disagrees with findValue", before, expected.toUtf8());
+            const std::optional<QString> expected = value && *value != "unknown"
+                                                        ? std::optional(QString::fromUtf8(*value))
+                                                        : std::nullopt;
+            const SettingsSnapshot snapshot = settings.read();
+            if (snapshot.status() !=
+                    (exists ? SettingsSnapshot::Status::Read : SettingsSnapshot::Status::Missing) ||
+                snapshot.text() != before)
+                fail("a read did not give the file as it is", before, snapshot.text());
+            if (snapshot.value(section, key) != expected)
+                fail("a read disagrees with findValue", before, expected.value_or("").toUtf8());
             if (value) {
                 const QByteArrayView cut = ProfileText::utf8Prefix(*value, 999);
                 if (cut.size() > 999 || cut.size() < std::min<qsizetype>(value->size(), 996) ||
@@ -390,37 +398,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             }
             break;
         }
-        case 1: { // write
-            const QString value = QString::fromUtf8(name(in, text));
-            const QByteArray v = value.toUtf8();
-            const QByteArray after = ProfileText::setEntry(before, s, k, v);
-            if (after != Reference::setEntry(before, s, k, v))
-                fail("setEntry disagrees with a plain line-by-line reading", before, after);
-            WriteSetting(path, section, key, value);
+        case 1: { // write one to three entries of one section, each checked as its own step
+            const int count = 1 + (kind >> 3 & 3) % 3;
+            QList<SettingsEntry> entries;
+            QByteArray after = before;
+            for (int e = 0; e < count; ++e) {
+                const QString entryKey = e == 0 ? key : QString::fromUtf8(name(in, text));
+                const QString value = QString::fromUtf8(name(in, text));
+                entries.append({entryKey, value});
+                const QByteArray stepBefore = after;
+                const QByteArray ek = entryKey.toUtf8();
+                const QByteArray v = value.toUtf8();
+                after = ProfileText::setEntry(stepBefore, s, ek, v);
+                if (after != Reference::setEntry(stepBefore, s, ek, v))
+                    fail("setEntry disagrees with a plain line-by-line reading", stepBefore, after);
+                checkOneLineChanged(stepBefore, after);
+                if (plainSection(s) && plainKey(ek) && find(after, s, ek) != valueReadBack(v))
+                    fail("a written value does not read back", stepBefore, after);
+                const QByteArray s2 = name(in, text);
+                const QByteArray k2 = name(in, text);
+                if (plainSection(s) && plainKey(ek) && isAscii(s + ek + s2 + k2) &&
+                    !(blanksTrimmed(firstLine(s2)).toLower() ==
+                          blanksTrimmed(firstLine(s)).toLower() &&
+                      blanksTrimmed(firstLine(k2)).toLower() ==
+                          blanksTrimmed(firstLine(ek)).toLower()) &&
+                    find(stepBefore, s2, k2) != find(after, s2, k2))
+                    fail("a write changed another entry", stepBefore, after);
+            }
+            if (!settings.write(section, entries) || !settings.errorString().isEmpty())
+                fail("a write failed", before, settings.errorString().toUtf8());
             exists = exists || after != before;
-            if (fileText(path) != after)
-                fail("WriteSetting disagrees with setEntry", before, fileText(path));
-            checkOneLineChanged(before, after);
-            if (plainSection(s) && plainKey(k) && find(after, s, k) != valueReadBack(v))
-                fail("a written value does not read back", before, after);
-            const QByteArray s2 = name(in, text);
-            const QByteArray k2 = name(in, text);
-            if (plainSection(s) && plainKey(k) && isAscii(s + k + s2 + k2) &&
-                !(blanksTrimmed(firstLine(s2)).toLower() == blanksTrimmed(firstLine(s)).toLower() &&
-                  blanksTrimmed(firstLine(k2)).toLower() ==
-                      blanksTrimmed(firstLine(k)).toLower()) &&
-                find(before, s2, k2) != find(after, s2, k2))
-                fail("a write changed another entry", before, after);
+            if (QFileInfo::exists(path) != exists || fileText(path) != after)
+                fail("a write disagrees with setEntry entry by entry", before, fileText(path));
             text = after;
             break;
         }
-        case 2: { // delete
+        case 2: { // remove a section
             const QByteArray after = ProfileText::removeSection(before, s);
             if (after != Reference::removeSection(before, s))
                 fail("removeSection disagrees with a plain line-by-line reading", before, after);
-            DeleteSection(path, section);
-            if (exists && fileText(path) != after)
-                fail("DeleteSection disagrees with removeSection", before, fileText(path));
+            if (!settings.removeSection(section) || !settings.errorString().isEmpty())
+                fail("a removal failed", before, settings.errorString().toUtf8());
+            if (QFileInfo::exists(path) != exists || fileText(path) != after)
+                fail("a removal disagrees with removeSection", before, fileText(path));
             checkWholeLinesRemoved(before, after);
             if (find(after, s, k))
                 fail("a removed section still has entries", before, after);

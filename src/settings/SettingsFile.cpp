@@ -15,6 +15,20 @@ namespace {
 
 const QString FileName = QStringLiteral("Horavia.ini");
 
+// A write the disk cuts short reports the bytes it wrote and no error; only the next write
+// fails and says why (no space, file too large), so keep writing until all is written or a
+// write fails.
+bool writeAll(QSaveFile &file, QByteArrayView text)
+{
+    while (!text.isEmpty()) {
+        const qint64 written = file.write(text.data(), text.size());
+        if (written <= 0)
+            return false;
+        text = text.sliced(written);
+    }
+    return true;
+}
+
 } // namespace
 
 SettingsFile::SettingsFile(QString path) : m_path(std::move(path))
@@ -95,8 +109,8 @@ bool SettingsFile::replace(const QByteArray &before, const QByteArray &after)
     // WORKAROUND: QTBUG-75077, commit() renames the temporary file even when writing out the
     // buffered data failed (a full disk). Unbuffered, every failed write shows here, and a
     // QSaveFile that is not committed removes its temporary file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        file.write(after) != after.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, after) ||
+        !file.commit()) {
         m_error = file.errorString();
         return false;
     }

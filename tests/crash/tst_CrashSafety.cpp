@@ -3,7 +3,6 @@
 #include "TestFiles.h"
 #include "alarm/AlarmCenter.h"
 #include "app/MainWindow.h"
-#include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 
 #include <QDir>
@@ -25,8 +24,8 @@
 // leaves the old file or the new one, whole; and a reader, the main window's tick among them,
 // never sees half a file while another process rewrites it.
 //
-// Writers are forked children that run the settings functions until they are killed. The
-// test process's only other thread is QtTest's watchdog, which holds no lock they use.
+// Writers are forked children that write the settings file until they are killed. The test
+// process's only other thread is QtTest's watchdog, which holds no lock they use.
 class TestCrashSafety : public QObject
 {
     Q_OBJECT
@@ -83,11 +82,11 @@ int removeLeftovers(const QString &folder)
 
 } // namespace
 
-// A child rewrites a 240 KiB file in a loop, each write one counter further, and is killed
-// with SIGKILL after a random time of up to a few writes; 150 times. Each time the file is
-// the old or the new one, whole, and the counter never goes back. The child tells through a
-// pipe when each write begins and ends: some kills must land inside a write, or the test
-// proved nothing.
+// A child rewrites a 240 KiB file in a loop, each write setting two entries one counter
+// further, and is killed with SIGKILL after a random time of up to a few writes; 150 times.
+// Each time the file is the old or the new one, whole, both entries agree, and the counter
+// never goes back. The child tells through a pipe when each write begins and ends: some kills
+// must land inside a write, or the test proved nothing.
 void TestCrashSafety::killedWritesLeaveAWholeFile()
 {
     QTemporaryDir dir;
@@ -95,13 +94,20 @@ void TestCrashSafety::killedWritesLeaveAWholeFile()
     const QString path = dir.filePath(QStringLiteral("Horavia.ini"));
     const QByteArray head = "[Notes]\n" + commentBlock('c', 1200);
     const QByteArray tail = "[Tail]\n" + commentBlock('t', 1200) + "[End]\nMarker=end\n";
-    const QRegularExpression middle(QStringLiteral("^\\[Stress\\]\nCounter=(\\d+)\n$"));
-    writeWholeFile(path, head + "[Stress]\nCounter=0\n" + tail);
+    const QRegularExpression middle(
+        QStringLiteral("^\\[Stress\\]\nCounter=(\\d+)\nCopy=(\\d+)\n$"));
+    writeWholeFile(path, head + "[Stress]\nCounter=0\nCopy=0\n" + tail);
+    SettingsFile settings(path);
+    const auto writeCounter = [&settings](qint64 counter) {
+        const QString value = QString::number(counter);
+        return settings.write(QStringLiteral("Stress"), {{QStringLiteral("Counter"), value},
+                                                         {QStringLiteral("Copy"), value}});
+    };
 
     QElapsedTimer writeTime;
     writeTime.start();
     for (int i = 5; i >= 0; --i)
-        WriteSetting(path, QStringLiteral("Stress"), QStringLiteral("Counter"), QString::number(i));
+        QVERIFY(writeCounter(i));
     const qint64 writeUs = qMax<qint64>(writeTime.nsecsElapsed() / 6000, 50);
 
     const quint32 seed = QRandomGenerator::global()->generate();
@@ -114,10 +120,9 @@ void TestCrashSafety::killedWritesLeaveAWholeFile()
         const qint64 from = counter;
         int phases[2];
         QVERIFY(pipe2(phases, O_NONBLOCK) == 0);
-        const pid_t writer = startWriter([&path, next = from, out = phases[1]]() mutable {
+        const pid_t writer = startWriter([&writeCounter, next = from, out = phases[1]]() mutable {
             [[maybe_unused]] const ssize_t begun = write(out, "(", 1);
-            WriteSetting(path, QStringLiteral("Stress"), QStringLiteral("Counter"),
-                         QString::number(++next));
+            writeCounter(++next);
             [[maybe_unused]] const ssize_t ended = write(out, ")", 1);
         });
         QVERIFY(writer > 0);
@@ -137,6 +142,8 @@ void TestCrashSafety::killedWritesLeaveAWholeFile()
         const auto match = middle.match(
             QString::fromUtf8(text.sliced(head.size(), text.size() - head.size() - tail.size())));
         QVERIFY2(match.hasMatch(), qPrintable(where));
+        QVERIFY2(match.captured(1) == match.captured(2),
+                 qPrintable(where + QStringLiteral(": one entry of a write without the other")));
         counter = match.captured(1).toLongLong();
         QVERIFY2(counter >= from, qPrintable(where + QStringLiteral(": the counter went back")));
         advanced += counter > from ? 1 : 0;
@@ -155,7 +162,7 @@ void TestCrashSafety::killedWritesLeaveAWholeFile()
 // to their built-in cities and the alarm check would find no alarm.
 void TestCrashSafety::readsNeverSeeHalfAFile()
 {
-    const QString path = SettingsPath();
+    const QString path = SettingsFile::defaultPath();
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     QByteArray alarms;
     for (int slot = 1; slot <= 3; ++slot) {
@@ -178,12 +185,14 @@ void TestCrashSafety::readsNeverSeeHalfAFile()
         return window.findChild<QGroupBox *>(QString::fromLatin1(frame))->title();
     };
 
-    const pid_t writer = startWriter([&path, written = qint64(0)]() mutable {
+    const pid_t writer = startWriter([writerFile = SettingsFile(path),
+                                      written = qint64(0)]() mutable {
         ++written;
-        WriteSetting(path, QStringLiteral("User Clock"), QStringLiteral("Clock1"),
-                     written % 2 ? QStringLiteral("+02:00Cairo") : QStringLiteral("+01:00Paris"));
-        WriteSetting(path, QStringLiteral("Stress"), QStringLiteral("Counter"),
-                     QString::number(written));
+        writerFile.write(QStringLiteral("User Clock"),
+                         {{QStringLiteral("Clock1"), written % 2 ? QStringLiteral("+02:00Cairo")
+                                                                 : QStringLiteral("+01:00Paris")}});
+        writerFile.write(QStringLiteral("Stress"),
+                         {{QStringLiteral("Counter"), QString::number(written)}});
     });
     QVERIFY(writer > 0);
     auto stop = qScopeGuard([&] { stopWriter(writer); });
@@ -205,10 +214,11 @@ void TestCrashSafety::readsNeverSeeHalfAFile()
         QCOMPARE(title("worldClockPanel3"), QStringLiteral("Rio"));
         QCOMPARE(title("worldClockPanel4"), QStringLiteral("Delhi"));
 
-        const QString read = ReadSetting(path, QStringLiteral("Stress"), QStringLiteral("Counter"));
+        const std::optional<QString> read =
+            settings.read().value(QStringLiteral("Stress"), QStringLiteral("Counter"));
         bool number = false;
-        const qint64 now = read.toLongLong(&number);
-        QVERIFY2(number, qPrintable(read));
+        const qint64 now = read.value_or(QString()).toLongLong(&number);
+        QVERIFY2(number, qPrintable(read.value_or(QStringLiteral("(missing)"))));
         QVERIFY2(now >= counter, "a read saw an older file than the read before it");
         counter = now;
         if (firstCounter < 0)

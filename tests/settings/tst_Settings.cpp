@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/Settings.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsSnapshot.h"
 
 #include "TestFiles.h"
 
@@ -9,17 +10,34 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+using Value = std::optional<QString>;
+using Status = SettingsSnapshot::Status;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(SettingsEntry)
+
+namespace QTest {
+// Failure messages tell a missing value from an empty one.
+template <> char *toString(const std::optional<QString> &value)
+{
+    return value ? toString(*value) : qstrdup("(missing)");
+}
+} // namespace QTest
 
 namespace {
 
@@ -27,8 +45,10 @@ enum class Call
 {
     Read,
     Write,
-    Delete
+    Remove
 };
+
+const Value Missing = std::nullopt;
 
 // Stands for "there is no file" in the tables, as opposed to an empty file.
 const QByteArray NoFile = QByteArrayLiteral("<no file>");
@@ -57,6 +77,11 @@ const QByteArray HandEdited = Bom + "; Horavia settings, edited by hand\r\n"
                                     "Clock1=shadowed\r\n"
                                     "Clock4=-05:00New York";
 
+// The six keys of an alarm, in the order the alarm editor writes them.
+const QStringList AlarmKeys = {QStringLiteral("ATime"),    QStringLiteral("ADays"),
+                               QStringLiteral("AMessage"), QStringLiteral("AWavFile"),
+                               QStringLiteral("AExeFile"), QStringLiteral("ACloseInfo")};
+
 QByteArray replaced(QByteArray text, const QByteArray &before, const QByteArray &after)
 {
     return text.replace(before, after);
@@ -68,7 +93,7 @@ QByteArray entry(const QByteArray &key, const QByteArray &value)
 }
 
 void addRead(const char *name, const QByteArray &content, const char *section, const char *key,
-             const QString &expected)
+             const Value &expected)
 {
     QTest::newRow(name) << content << Call::Read << QString::fromUtf8(section)
                         << QString::fromUtf8(key) << QString() << expected << content;
@@ -78,14 +103,14 @@ void addWrite(const char *name, const QByteArray &before, const char *section, c
               const QString &value, const QByteArray &after)
 {
     QTest::newRow(name) << before << Call::Write << QString::fromUtf8(section)
-                        << QString::fromUtf8(key) << value << QString() << after;
+                        << QString::fromUtf8(key) << value << Missing << after;
 }
 
-void addDelete(const char *name, const QByteArray &before, const char *section,
+void addRemove(const char *name, const QByteArray &before, const char *section,
                const QByteArray &after)
 {
-    QTest::newRow(name) << before << Call::Delete << QString::fromUtf8(section) << QString()
-                        << QString() << QString() << after;
+    QTest::newRow(name) << before << Call::Remove << QString::fromUtf8(section) << QString()
+                        << QString() << Missing << after;
 }
 
 void setModified(const QString &path, const QDateTime &time)
@@ -100,6 +125,25 @@ QStringList folderEntries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                   QDir::NoDotAndDotDot);
 }
+
+// A temporary folder for the settings file horavia/Horavia.ini; neither exists yet. At the
+// end it gives back the permissions a test took away, so that the folder can be removed.
+struct SettingsPlace
+{
+    QTemporaryDir dir;
+    QString folder = dir.filePath(QStringLiteral("horavia"));
+    QString path = folder + QStringLiteral("/Horavia.ini");
+
+    ~SettingsPlace() { restorePermissions(); }
+
+    void restorePermissions() const
+    {
+        if (QFileInfo(folder).isDir())
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (QFileInfo(path).isFile())
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+};
 
 const QFile::Permissions PermissionBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                           QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
@@ -129,20 +173,83 @@ private:
     std::optional<QByteArray> old_;
 };
 
+// Watches a folder through inotify and counts how often a file of a given name was put in
+// place there, by creating it or by renaming another file over it. The kernel queues the
+// events as the calls happen, so they can be counted as soon as a call has returned.
+class FolderWatch
+{
+public:
+    explicit FolderWatch(const QString &folder)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+          m_watch(m_fd < 0 ? -1
+                           : inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                                               IN_CREATE | IN_MOVED_TO))
+    {}
+    ~FolderWatch()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    FolderWatch(const FolderWatch &) = delete;
+    FolderWatch &operator=(const FolderWatch &) = delete;
+
+    bool isValid() const { return m_watch >= 0; }
+
+    // Times name was put in place since the last call.
+    int timesPutInPlace(const QByteArray &name)
+    {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t size = read(m_fd, buffer, sizeof buffer);
+            if (size <= 0)
+                return count;
+            for (ssize_t at = 0; at < size;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0 && name == event->name)
+                    ++count;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int m_fd;
+    int m_watch;
+};
+
 // The test program runs itself in these modes as a child process.
 constexpr const char *WriteUntilKilled = "--write-until-killed";
-constexpr const char *PrintSettingsPath = "--print-settings-path";
+constexpr const char *PrintDefaultPath = "--print-default-path";
 constexpr const char *WriteOverSizeLimit = "--write-over-size-limit";
 
-int writeOverSizeLimit(const QString &path, bool killed)
+// The entries a killed writer writes in its round i: Clock1 to ClockN, all set to i.
+QList<SettingsEntry> counterEntries(int count, const QString &value)
+{
+    QList<SettingsEntry> entries;
+    for (int n = 1; n <= count; ++n)
+        entries.append({QStringLiteral("Clock%1").arg(n), value});
+    return entries;
+}
+
+// Writes the file under a 100-byte limit on file sizes; exits with 0 when the call reported
+// its failure with a reason, as it must, and prints the reason.
+int writeOverSizeLimit(const QString &path, bool killed, Call call)
 {
     if (!killed)
         std::signal(SIGXFSZ, SIG_IGN);
     const rlimit fileSize{100, 100};
     if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
         return 2;
-    WriteSetting(path, QStringLiteral("User Clock"), QStringLiteral("Clock1"),
-                 QStringLiteral("new"));
+    SettingsFile settings(path);
+    const bool done = call == Call::Write
+                          ? settings.write(QStringLiteral("User Clock"),
+                                           {{QStringLiteral("Clock1"), QStringLiteral("new")},
+                                            {QStringLiteral("Clock2"), QStringLiteral("added")}})
+                          : settings.removeSection(QStringLiteral("User Clock"));
+    if (done || settings.errorString().isEmpty())
+        return 3;
+    std::fputs(settings.errorString().toLocal8Bit().constData(), stdout);
     return 0;
 }
 
@@ -160,17 +267,23 @@ private slots:
     void writeThenRead_data();
     void writeThenRead();
     void savesLikeTheDialogs();
+    void writeSeveralEntries_data();
+    void writeSeveralEntries();
+    void snapshotKeepsWhatItRead();
+    void readStatus_data();
+    void readStatus();
     void unwritable_data();
     void unwritable();
     void keepsPermissions_data();
     void keepsPermissions();
+    void killedWriteLeavesWholeFile_data();
     void killedWriteLeavesWholeFile();
     void writeCutShortLeavesOldFile_data();
     void writeCutShortLeavesOldFile();
-    void settingsPath_data();
-    void settingsPath();
-    void settingsPathPortable();
-    void settingsPathWithoutApplication();
+    void defaultPath_data();
+    void defaultPath();
+    void defaultPathPortable();
+    void defaultPathWithoutApplication();
 };
 
 void TestSettings::operations_data()
@@ -180,32 +293,35 @@ void TestSettings::operations_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<Value>("expected");
     QTest::addColumn<QByteArray>("after");
 
-    const QString x999(999, u'x');
-
     // What a read gives.
-    addRead("missing file", NoFile, "User Clock", "Clock1", "unknown");
-    addRead("empty file", "", "User Clock", "Clock1", "unknown");
-    addRead("missing section", "[Other]\nClock1=a\n", "User Clock", "Clock1", "unknown");
-    addRead("missing key", entry("Clock2", "a"), "User Clock", "Clock1", "unknown");
+    addRead("missing file", NoFile, "User Clock", "Clock1", Missing);
+    addRead("empty file", "", "User Clock", "Clock1", Missing);
+    addRead("missing section", "[Other]\nClock1=a\n", "User Clock", "Clock1", Missing);
+    addRead("missing key", entry("Clock2", "a"), "User Clock", "Clock1", Missing);
     addRead("value", entry("Clock1", "+01:00Paris"), "User Clock", "Clock1", "+01:00Paris");
     addRead("empty value", entry("Clock1", ""), "User Clock", "Clock1", "");
     addRead("blank value", entry("Clock1", " \t "), "User Clock", "Clock1", "");
-    addRead("stored unknown", "[Alarm3]\nADays=unknown\n", "Alarm3", "ADays", "unknown");
+    addRead("stored unknown", "[Alarm3]\nADays=unknown\n", "Alarm3", "ADays", Missing);
+    addRead("stored unknown in quotes", "[Alarm3]\nADays='unknown'\n", "Alarm3", "ADays", Missing);
+    addRead("unknown in another case is a value", "[Alarm3]\nADays=Unknown\n", "Alarm3", "ADays",
+            "Unknown");
     addRead("value longer than 999 bytes", entry("Clock1", QByteArray(1200, 'x')), "User Clock",
-            "Clock1", x999);
+            "Clock1", QString(1200, u'x'));
     addRead("value of 999 bytes", entry("Clock1", QByteArray(999, 'x')), "User Clock", "Clock1",
-            x999);
-    addRead("999-byte cut before a 2-byte character", entry("Clock1", QByteArray(998, 'x') + "é"),
-            "User Clock", "Clock1", QString(998, u'x'));
+            QString(999, u'x'));
+    addRead("2-byte character across byte 999", entry("Clock1", QByteArray(998, 'x') + "é"),
+            "User Clock", "Clock1", QString(998, u'x') + u'é');
     addRead("2-byte character ends at byte 999", entry("Clock1", QByteArray(997, 'x') + "éz"),
-            "User Clock", "Clock1", QString(997, u'x') + u'é');
-    addRead("999-byte cut inside a 3-byte character", entry("Clock1", QByteArray(997, 'x') + "€"),
-            "User Clock", "Clock1", QString(997, u'x'));
-    addRead("999-byte cut inside a 4-byte character", entry("Clock1", QByteArray(996, 'x') + "😀"),
-            "User Clock", "Clock1", QString(996, u'x'));
+            "User Clock", "Clock1", QString(997, u'x') + QStringLiteral("éz"));
+    addRead("3-byte character across byte 999", entry("Clock1", QByteArray(997, 'x') + "€"),
+            "User Clock", "Clock1", QString(997, u'x') + u'€');
+    addRead("4-byte character across byte 999", entry("Clock1", QByteArray(996, 'x') + "😀"),
+            "User Clock", "Clock1", QString(996, u'x') + QString::fromUtf8("😀"));
+    addRead("5,000 characters", entry("Clock1", QByteArray(4998, 'x') + "é!"), "User Clock",
+            "Clock1", QString(4998, u'x') + QStringLiteral("é!"));
 
     // The format rules on reading.
     addRead("blanks around key and value", "[User Clock]\n \tClock1 \t= \t+01:00Bern \t\n",
@@ -248,15 +364,15 @@ void TestSettings::operations_data()
     addRead("comments are not entries", "[User Clock]\n;Clock1=old\n  # Clock1=older\nClock1=new\n",
             "User Clock", "Clock1", "new");
     addRead("a commented-out key is missing", "[User Clock]\n; Clock1=old\n", "User Clock",
-            "Clock1", "unknown");
+            "Clock1", Missing);
     addRead("junk and blank lines", "[User Clock]\n\njunk\n\x01\x02\n=\n\nClock1=a\n\n",
             "User Clock", "Clock1", "a");
     addRead("a commented-out header is no section", "[User Clock]\n# [Alarm1]\nClock1=a\n",
             "User Clock", "Clock1", "a");
     addRead("entries before the first section belong to none", "Clock1=a\n[User Clock]\n",
-            "User Clock", "Clock1", "unknown");
+            "User Clock", "Clock1", Missing);
     addRead("the next header ends a section", "[User Clock]\n[Alarm1]\nClock1=a\n", "User Clock",
-            "Clock1", "unknown");
+            "Clock1", Missing);
     addRead("blanks around the header", "  [ User Clock ]  \nClock1=a\n", "User Clock", "Clock1",
             "a");
     addRead("duplicate key: the first wins", "[User Clock]\nClock1=first\nClock1=second\n",
@@ -265,7 +381,7 @@ void TestSettings::operations_data()
     addRead("duplicate section: a key only in the second", HandEdited, "User Clock", "Clock4",
             "-05:00New York");
     addRead("hand-edited quoted value", HandEdited, "User Clock", "Clock3", "+09:00Tokyo ");
-    addRead("hand-edited commented-out key", HandEdited, "User Clock", "Clock2", "unknown");
+    addRead("hand-edited commented-out key", HandEdited, "User Clock", "Clock2", Missing);
 
     // Writes change their own line, add lines where they belong, and keep all other bytes.
     addWrite("first write creates folder and file", NoFile, "User Clock", "Clock1", "+00:00London",
@@ -325,6 +441,8 @@ void TestSettings::operations_data()
              "[User Clock]\r\nClock1=a\r\nClock2=b\r\n");
     addWrite("CRLF file: new section", "[User Clock]\r\nClock1=a\r\n", "Alarm1", "ATime", "x",
              "[User Clock]\r\nClock1=a\r\n[Alarm1]\r\nATime=x\r\n");
+    addWrite("CRLF file cut inside its last line break: new key", "[User Clock]\r\nClock1=a\r",
+             "User Clock", "Clock2", "b", "[User Clock]\r\nClock1=a\r\nClock2=b\r\n");
     addWrite("duplicate key: the first is replaced", "[User Clock]\nClock1=first\nClock1=second\n",
              "User Clock", "Clock1", "new", "[User Clock]\nClock1=new\nClock1=second\n");
     addWrite("hand-edited: replace", HandEdited, "User Clock", "Clock1", "+00:00London",
@@ -338,22 +456,22 @@ void TestSettings::operations_data()
              HandEdited + "\r\n[Alarm2]\r\nATime=08:00\r\n");
     addWrite("hand-edited: same value", HandEdited, "Window", "left", "120", HandEdited);
 
-    // Deleting a section.
-    addDelete("missing file", NoFile, "Alarm1", NoFile);
-    addDelete("missing section", HandEdited, "Alarm2", HandEdited);
-    addDelete(
+    // Removing a section.
+    addRemove("missing file", NoFile, "Alarm1", NoFile);
+    addRemove("missing section", HandEdited, "Alarm2", HandEdited);
+    addRemove(
         "header, entries and all lines up to the next header",
         "[User Clock]\nClock1=a\n[Alarm1]\nATime=x\n; note\njunk\n\nADays=y\n[Alarm2]\nATime=z\n",
         "Alarm1", "[User Clock]\nClock1=a\n[Alarm2]\nATime=z\n");
-    addDelete("last section without line break", "[User Clock]\nClock1=a\n[Alarm1]\nATime=x",
+    addRemove("last section without line break", "[User Clock]\nClock1=a\n[Alarm1]\nATime=x",
               "Alarm1", "[User Clock]\nClock1=a\n");
-    addDelete("the only section", "[Alarm1]\nATime=x\n", "Alarm1", "");
-    addDelete("section found in another case", "[alarm1]\nATime=x\n[Alarm2]\nATime=y\n", "ALARM1",
+    addRemove("the only section", "[Alarm1]\nATime=x\n", "Alarm1", "");
+    addRemove("section found in another case", "[alarm1]\nATime=x\n[Alarm2]\nATime=y\n", "ALARM1",
               "[Alarm2]\nATime=y\n");
-    addDelete("hand-edited: every section of that name", HandEdited, "User Clock",
+    addRemove("hand-edited: every section of that name", HandEdited, "User Clock",
               Bom + "; Horavia settings, edited by hand\r\n\r\n"
                     "[Window]\r\nLeft=120\r\n[Alarm1]\r\nATime=07:30\r\nADays=1111100\r\n");
-    addDelete("hand-edited: keeps BOM, CRLF and comments", HandEdited, "Alarm1",
+    addRemove("hand-edited: keeps BOM, CRLF and comments", HandEdited, "Alarm1",
               replaced(HandEdited, "[Alarm1]\r\nATime=07:30\r\nADays=1111100\r\n", ""));
 }
 
@@ -364,35 +482,44 @@ void TestSettings::operations()
     QFETCH(QString, section);
     QFETCH(QString, key);
     QFETCH(QString, value);
-    QFETCH(QString, expected);
+    QFETCH(Value, expected);
     QFETCH(QByteArray, after);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString folder = dir.filePath(QStringLiteral("horavia"));
-    const QString path = folder + QStringLiteral("/Horavia.ini");
+    const SettingsPlace place;
+    QVERIFY(place.dir.isValid());
+    const QString &folder = place.folder;
+    const QString &path = place.path;
     if (before != NoFile) {
         QVERIFY(QDir().mkpath(folder));
         writeWholeFile(path, before);
         setModified(path, LongAgo);
     }
 
+    SettingsFile settings(path);
     switch (call) {
-    case Call::Read:
-        QCOMPARE(ReadSetting(path, section, key), expected);
-        break;
-    case Call::Write:
-        WriteSetting(path, section, key, value);
-        break;
-    case Call::Delete:
-        DeleteSection(path, section);
+    case Call::Read: {
+        const SettingsSnapshot snapshot = settings.read();
+        QCOMPARE(snapshot.status(), before == NoFile ? Status::Missing : Status::Read);
+        QCOMPARE(snapshot.value(section, key), expected);
         break;
     }
+    case Call::Write:
+        QVERIFY(settings.write(section, {{key, value}}));
+        break;
+    case Call::Remove:
+        QVERIFY(settings.removeSection(section));
+        break;
+    }
+    QCOMPARE(settings.errorString(), QString());
 
     if (after == NoFile) {
         QVERIFY2(!QFileInfo::exists(folder), "neither the file nor its folder may be created");
         return;
     }
+    QEXPECT_FAIL("CRLF file cut inside its last line break: new key",
+                 "a whole CRLF goes after the last CR, which makes that CR part of the line: "
+                 "Clock1 then reads \"a\\r\"",
+                 Abort);
     QCOMPARE(readWholeFile(path), after);
     QCOMPARE(folderEntries(folder), QStringList{QStringLiteral("Horavia.ini")});
     if (after == before)
@@ -402,56 +529,57 @@ void TestSettings::operations()
 void TestSettings::writeThenRead_data()
 {
     QTest::addColumn<QString>("written");
-    QTest::addColumn<QString>("read");
+    QTest::addColumn<Value>("read");
 
-    QTest::newRow("ClockSpec") << "+01:00Paris"
-                               << "+01:00Paris";
-    QTest::newRow("trailing blank is not read back") << "+01:00Bern "
-                                                     << "+01:00Bern";
-    QTest::newRow("leading blanks are not read back") << "  x"
-                                                      << "x";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("unknown reads as not set") << "unknown"
-                                              << "unknown";
-    QTest::newRow("quotes are taken off") << "'Tea time'"
-                                          << "Tea time";
-    QTest::newRow("text before the line break") << "first\nsecond"
-                                                << "first";
-    QTest::newRow("equals signs") << "a=b=c"
-                                  << "a=b=c";
+    QTest::newRow("a world clock") << "+01:00Paris" << Value(QStringLiteral("+01:00Paris"));
+    QTest::newRow("trailing blank is not read back")
+        << "+01:00Bern " << Value(QStringLiteral("+01:00Bern"));
+    QTest::newRow("leading blanks are not read back") << "  x" << Value(QStringLiteral("x"));
+    QTest::newRow("empty") << "" << Value(QStringLiteral(""));
+    QTest::newRow("unknown reads as not set") << "unknown" << Missing;
+    QTest::newRow("quotes are taken off") << "'Tea time'" << Value(QStringLiteral("Tea time"));
+    QTest::newRow("text before the line break")
+        << "first\nsecond" << Value(QStringLiteral("first"));
+    QTest::newRow("equals signs") << "a=b=c" << Value(QStringLiteral("a=b=c"));
     QTest::newRow("non-ASCII") << "Zürich, Genève, Tōkyō"
-                               << "Zürich, Genève, Tōkyō";
-    QTest::newRow("1200 characters") << QString(1200, u'y') << QString(999, u'y');
+                               << Value(QStringLiteral("Zürich, Genève, Tōkyō"));
+    QTest::newRow("1200 characters") << QString(1200, u'y') << Value(QString(1200, u'y'));
+    QTest::newRow("5,000 characters, not all ASCII")
+        << QString(2500, u'y') + QString(2500, u'ü')
+        << Value(QString(2500, u'y') + QString(2500, u'ü'));
 }
 
 void TestSettings::writeThenRead()
 {
     QFETCH(QString, written);
-    QFETCH(QString, read);
+    QFETCH(Value, read);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("Horavia.ini"));
-    WriteSetting(path, QStringLiteral("Alarm7"), QStringLiteral("AMessage"), written);
-    QCOMPARE(ReadSetting(path, QStringLiteral("Alarm7"), QStringLiteral("AMessage")), read);
+    SettingsFile settings(dir.filePath(QStringLiteral("Horavia.ini")));
+    const QString section = QStringLiteral("Alarm7");
+    const QString key = QStringLiteral("AMessage");
+    QVERIFY(settings.write(section, {{key, written}}));
+    QCOMPARE(settings.read().value(section, key), read);
     // Written again over an existing entry, it reads the same.
-    WriteSetting(path, QStringLiteral("Alarm7"), QStringLiteral("AMessage"), QStringLiteral("-"));
-    WriteSetting(path, QStringLiteral("Alarm7"), QStringLiteral("AMessage"), written);
-    QCOMPARE(ReadSetting(path, QStringLiteral("Alarm7"), QStringLiteral("AMessage")), read);
+    QVERIFY(settings.write(section, {{key, QStringLiteral("-")}}));
+    QVERIFY(settings.write(section, {{key, written}}));
+    QCOMPARE(settings.read().value(section, key), read);
 }
 
-// The Defaults button writes four clocks, the alarm editor six keys; Delete removes the alarm.
+// The Defaults button writes four clocks, the alarm editor six keys, each in one write;
+// Delete removes the alarm.
 void TestSettings::savesLikeTheDialogs()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("horavia/Horavia.ini"));
-    const QString clock = QStringLiteral("User Clock");
-    WriteSetting(path, clock, QStringLiteral("Clock1"), QStringLiteral("+00:00London"));
-    WriteSetting(path, clock, QStringLiteral("Clock2"), QStringLiteral("+01:00Paris"));
-    WriteSetting(path, clock, QStringLiteral("Clock3"), QStringLiteral("+09:00Tokyo"));
-    WriteSetting(path, clock, QStringLiteral("Clock4"), QStringLiteral("-05:00New York"));
+    SettingsFile settings(path);
+    QVERIFY(settings.write(QStringLiteral("User Clock"),
+                           {{QStringLiteral("Clock1"), QStringLiteral("+00:00London")},
+                            {QStringLiteral("Clock2"), QStringLiteral("+01:00Paris")},
+                            {QStringLiteral("Clock3"), QStringLiteral("+09:00Tokyo")},
+                            {QStringLiteral("Clock4"), QStringLiteral("-05:00New York")}}));
     const QByteArray clocks = "[User Clock]\n"
                               "Clock1=+00:00London\n"
                               "Clock2=+01:00Paris\n"
@@ -460,11 +588,10 @@ void TestSettings::savesLikeTheDialogs()
     QCOMPARE(readWholeFile(path), clocks);
 
     const QString alarm = QStringLiteral("Alarm2");
-    const QStringList keys = {QStringLiteral("ATime"),    QStringLiteral("ADays"),
-                              QStringLiteral("AMessage"), QStringLiteral("AWavFile"),
-                              QStringLiteral("AExeFile"), QStringLiteral("ACloseInfo")};
-    for (const QString &key : keys)
-        WriteSetting(path, alarm, key, key.toLower());
+    QList<SettingsEntry> entries;
+    for (const QString &key : AlarmKeys)
+        entries.append({key, key.toLower()});
+    QVERIFY(settings.write(alarm, entries));
     QCOMPARE(readWholeFile(path), clocks + "[Alarm2]\n"
                                            "ATime=atime\n"
                                            "ADays=adays\n"
@@ -473,13 +600,111 @@ void TestSettings::savesLikeTheDialogs()
                                            "AExeFile=aexefile\n"
                                            "ACloseInfo=acloseinfo\n");
 
-    DeleteSection(path, alarm);
+    QVERIFY(settings.removeSection(alarm));
     QCOMPARE(readWholeFile(path), clocks);
-    QCOMPARE(ReadSetting(path, alarm, QStringLiteral("ADays")), QStringLiteral("unknown"));
+    QCOMPARE(settings.read().value(alarm, QStringLiteral("ADays")), Missing);
+}
+
+void TestSettings::writeSeveralEntries_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QList<SettingsEntry>>("entries");
+
+    QList<SettingsEntry> alarm;
+    for (const QString &key : AlarmKeys)
+        alarm.append({key, key.toLower()});
+    const QByteArray oldAlarm = "[User Clock]\nClock1=a\n[Alarm2]\nADays=011111111\n"
+                                "; old message below\nAMessage=old\n[Alarm3]\nATime=x\n";
+
+    QTest::newRow("new file") << NoFile << "Alarm2" << alarm;
+    QTest::newRow("new section") << entry("Clock1", "a") << "Alarm2" << alarm;
+    QTest::newRow("some replaced, some added") << oldAlarm << "Alarm2" << alarm;
+    QTest::newRow("hand-edited: both sections of that name")
+        << HandEdited << "User Clock"
+        << QList<SettingsEntry>{{"Clock4", "+04:30Kabul"},
+                                {"Clock1", "+00:00London"},
+                                {"Clock2", "+01:00Paris"},
+                                {"Clock5", "+02:00Cairo"}};
+    QTest::newRow("same key twice: the later value stays")
+        << oldAlarm << "Alarm2"
+        << QList<SettingsEntry>{{"AMessage", "first"}, {"amessage", "second"}, {"ATime", "t"}};
+    QTest::newRow("values with line breaks")
+        << oldAlarm << "Alarm2"
+        << QList<SettingsEntry>{{"AMessage", "one\ntwo"}, {"AExeFile", "1tool\r\n--flag"}};
+    QTest::newRow("only the last entry changes anything")
+        << oldAlarm << "Alarm2"
+        << QList<SettingsEntry>{{"ADays", "011111111"}, {"AMessage", "new"}};
+    QTest::newRow("nothing changes")
+        << oldAlarm << "Alarm2"
+        << QList<SettingsEntry>{{"ADays", "011111111"}, {"AMessage", "old"}};
+    QTest::newRow("no entries") << oldAlarm << "Alarm2" << QList<SettingsEntry>{};
+    QTest::newRow("no entries, no file") << NoFile << "Alarm2" << QList<SettingsEntry>{};
+}
+
+// Several entries written at once give the bytes that writing them one at a time gives, but
+// the file is put in place once, so no reader ever sees some of them without the others.
+void TestSettings::writeSeveralEntries()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QList<SettingsEntry>, entries);
+
+    QTemporaryDir dir;
+    QTemporaryDir oneAtATimeDir;
+    QVERIFY(dir.isValid() && oneAtATimeDir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Horavia.ini"));
+    SettingsFile oneAtATime(oneAtATimeDir.filePath(QStringLiteral("Horavia.ini")));
+    if (before != NoFile) {
+        writeWholeFile(path, before);
+        writeWholeFile(oneAtATime.path(), before);
+        setModified(path, LongAgo);
+    }
+    for (const SettingsEntry &entry : entries)
+        QVERIFY(oneAtATime.write(section, {entry}));
+    const QByteArray expected = readWholeFile(oneAtATime.path());
+    const bool changes = QFileInfo::exists(oneAtATime.path()) && expected != before;
+
+    FolderWatch watch(dir.path());
+    QVERIFY(watch.isValid());
+    SettingsFile settings(path);
+    QVERIFY(settings.write(section, entries));
+    QCOMPARE(settings.errorString(), QString());
+
+    QCOMPARE(watch.timesPutInPlace("Horavia.ini"), changes ? 1 : 0);
+    if (before == NoFile && !changes) {
+        QCOMPARE(folderEntries(dir.path()), QStringList());
+        return;
+    }
+    QCOMPARE(readWholeFile(path), expected);
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("Horavia.ini")});
+    if (!changes)
+        QCOMPARE(QFileInfo(path).lastModified(), LongAgo);
+}
+
+// A snapshot answers from the text it read, whatever happens to the file afterwards.
+void TestSettings::snapshotKeepsWhatItRead()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SettingsFile settings(dir.filePath(QStringLiteral("Horavia.ini")));
+    const QString section = QStringLiteral("User Clock");
+    const QString key = QStringLiteral("Clock1");
+    QVERIFY(settings.write(section, {{key, QStringLiteral("+01:00Paris")}}));
+
+    const SettingsSnapshot snapshot = settings.read();
+    QVERIFY(settings.write(section, {{key, QStringLiteral("+09:00Tokyo")}}));
+    QCOMPARE(snapshot.value(section, key), Value(QStringLiteral("+01:00Paris")));
+    QCOMPARE(settings.read().value(section, key), Value(QStringLiteral("+09:00Tokyo")));
+
+    QVERIFY(QFile::remove(settings.path()));
+    QCOMPARE(snapshot.value(section, key), Value(QStringLiteral("+01:00Paris")));
+    QCOMPARE(settings.read().status(), Status::Missing);
 }
 
 enum class Obstacle
 {
+    None,
     ReadOnlyFile,
     UnreadableFile,
     ReadOnlyFolder,
@@ -488,95 +713,166 @@ enum class Obstacle
 };
 Q_DECLARE_METATYPE(Obstacle)
 
-void TestSettings::unwritable_data()
+namespace {
+
+struct ObstacleCase
 {
-    QTest::addColumn<Obstacle>("obstacle");
-    QTest::addColumn<Call>("call");
+    const char *name;
+    Obstacle obstacle;
+};
 
-    const std::pair<const char *, Obstacle> obstacles[] = {
-        {"read-only file", Obstacle::ReadOnlyFile},
-        {"unreadable file", Obstacle::UnreadableFile},
-        {"read-only folder", Obstacle::ReadOnlyFolder},
-        {"folder is a file", Obstacle::FolderIsAFile},
-        {"file is a folder", Obstacle::FileIsAFolder},
-    };
-    for (const auto &[name, obstacle] : obstacles) {
-        QTest::addRow("%s, write", name) << obstacle << Call::Write;
-        QTest::addRow("%s, delete", name) << obstacle << Call::Delete;
-    }
-}
+const ObstacleCase Obstacles[] = {
+    {"read-only file", Obstacle::ReadOnlyFile},     {"unreadable file", Obstacle::UnreadableFile},
+    {"read-only folder", Obstacle::ReadOnlyFolder}, {"folder is a file", Obstacle::FolderIsAFile},
+    {"file is a folder", Obstacle::FileIsAFolder},
+};
 
-// A file or folder that cannot be written is left as it was, and nothing fails loudly.
-// Permissions do not stop root, so some rows are skipped when the tests run as root.
-void TestSettings::unwritable()
+// The settings file of place with content (none for NoFile), and the obstacle in its way.
+struct ObstacleSetup
 {
-    QFETCH(Obstacle, obstacle);
-    QFETCH(Call, call);
+    QString kept;    // the file whose content must survive
+    QString watched; // the folder where no file may appear or vanish
+    QString skip;    // why the case cannot be tried here, if it cannot
+};
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QByteArray content = "[User Clock]\nClock1=old\n[Alarm1]\nATime=07:00\n";
-    const QString folder = dir.filePath(QStringLiteral("horavia"));
-    const QString path = folder + QStringLiteral("/Horavia.ini");
-    QString kept = path;      // the file whose content must survive
-    QString watched = folder; // the folder where no file may appear or vanish
-    // Gives back the permissions taken away below, so that the folder can be read and removed.
-    const auto restorePermissions = [&] {
-        if (QFileInfo(folder).isDir())
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (QFileInfo(path).isFile())
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    };
-    auto restoreOnExit = qScopeGuard(restorePermissions);
-
+ObstacleSetup placeObstacle(const SettingsPlace &place, Obstacle obstacle,
+                            const QByteArray &content)
+{
+    const QString &folder = place.folder;
+    const QString &path = place.path;
+    if (content == NoFile)
+        return {path, place.dir.path(), {}};
+    ObstacleSetup setup{path, folder, {}};
     switch (obstacle) {
+    case Obstacle::None:
     case Obstacle::ReadOnlyFile:
     case Obstacle::UnreadableFile:
     case Obstacle::ReadOnlyFolder:
-        QVERIFY(QDir().mkpath(folder));
+        QDir().mkpath(folder);
         writeWholeFile(path, content);
         if (obstacle == Obstacle::ReadOnlyFile) {
-            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+            QFile::setPermissions(path, QFile::ReadOwner);
             if (QFileInfo(path).isWritable())
-                QSKIP("permissions do not stop this user (root) from writing");
+                setup.skip =
+                    QStringLiteral("permissions do not stop this user (root) from writing");
         } else if (obstacle == Obstacle::UnreadableFile) {
-            QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+            QFile::setPermissions(path, QFile::WriteOwner);
             if (QFileInfo(path).isReadable())
-                QSKIP("permissions do not stop this user (root) from reading");
-        } else {
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+                setup.skip =
+                    QStringLiteral("permissions do not stop this user (root) from reading");
+        } else if (obstacle == Obstacle::ReadOnlyFolder) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
             if (QFileInfo(folder).isWritable())
-                QSKIP("permissions do not stop this user (root) from writing");
+                setup.skip =
+                    QStringLiteral("permissions do not stop this user (root) from writing");
         }
         break;
     case Obstacle::FolderIsAFile:
         writeWholeFile(folder, content);
-        kept = folder;
-        watched = dir.path();
+        setup.kept = folder;
+        setup.watched = QFileInfo(folder).absolutePath();
         break;
     case Obstacle::FileIsAFolder:
-        QVERIFY(QDir().mkpath(path));
-        kept = path + QStringLiteral("/inside");
-        writeWholeFile(kept, content);
+        QDir().mkpath(path);
+        setup.kept = path + QStringLiteral("/inside");
+        writeWholeFile(setup.kept, content);
         break;
     }
-    const QStringList entriesBefore = folderEntries(watched);
+    return setup;
+}
 
-    if (call == Call::Write)
-        WriteSetting(path, QStringLiteral("User Clock"), QStringLiteral("Clock1"),
-                     QStringLiteral("new"));
-    else
-        DeleteSection(path, QStringLiteral("Alarm1"));
+} // namespace
+
+void TestSettings::readStatus_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::addColumn<Status>("status");
+
+    const QByteArray content = entry("Clock1", "a");
+    QTest::newRow("file") << content << Obstacle::None << Status::Read;
+    QTest::newRow("empty file") << QByteArray() << Obstacle::None << Status::Read;
+    QTest::newRow("no file") << NoFile << Obstacle::None << Status::Missing;
+    QTest::newRow("file without read permission")
+        << content << Obstacle::UnreadableFile << Status::Unreadable;
+    QTest::newRow("a folder in the file's place")
+        << content << Obstacle::FileIsAFolder << Status::Unreadable;
+    QTest::newRow("a file in the folder's place")
+        << content << Obstacle::FolderIsAFile << Status::Missing;
+}
+
+// A file that is there but cannot be read is told apart from no file at all; either way
+// every value is missing, and reading creates nothing.
+void TestSettings::readStatus()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(Obstacle, obstacle);
+    QFETCH(Status, status);
+
+    const SettingsPlace place;
+    QVERIFY(place.dir.isValid());
+    const ObstacleSetup setup = placeObstacle(place, obstacle, content);
+    if (!setup.skip.isEmpty())
+        QSKIP(qPrintable(setup.skip));
+    const QStringList entriesBefore = folderEntries(setup.watched);
+
+    const SettingsSnapshot snapshot = SettingsFile(place.path).read();
+    QCOMPARE(snapshot.status(), status);
+    QCOMPARE(snapshot.value(QStringLiteral("User Clock"), QStringLiteral("Clock1")),
+             status == Status::Read && !content.isEmpty() ? Value(QStringLiteral("a")) : Missing);
+    if (status != Status::Read)
+        QCOMPARE(snapshot.text(), QByteArray());
+    QCOMPARE(folderEntries(setup.watched), entriesBefore);
+}
+
+void TestSettings::unwritable_data()
+{
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::addColumn<Call>("call");
+    QTest::addColumn<bool>("done");
+
+    for (const auto &[name, obstacle] : Obstacles) {
+        QTest::addRow("%s, write", name) << obstacle << Call::Write << false;
+        // Without a file there is no section to remove, which counts as done.
+        QTest::addRow("%s, remove", name)
+            << obstacle << Call::Remove << (obstacle == Obstacle::FolderIsAFile);
+    }
+}
+
+// A file or folder that cannot be written is left as it was, and the call says so. Permissions
+// do not stop root, so some rows are skipped when the tests run as root.
+void TestSettings::unwritable()
+{
+    QFETCH(Obstacle, obstacle);
+    QFETCH(Call, call);
+    QFETCH(bool, done);
+
+    const QByteArray content = "[User Clock]\nClock1=old\n[Alarm1]\nATime=07:00\n";
+    const SettingsPlace place;
+    QVERIFY(place.dir.isValid());
+    const ObstacleSetup setup = placeObstacle(place, obstacle, content);
+    if (!setup.skip.isEmpty())
+        QSKIP(qPrintable(setup.skip));
+    const QStringList entriesBefore = folderEntries(setup.watched);
+
+    SettingsFile settings(place.path);
+    const bool result = call == Call::Write
+                            ? settings.write(QStringLiteral("User Clock"),
+                                             {{QStringLiteral("Clock1"), QStringLiteral("new")},
+                                              {QStringLiteral("Clock2"), QStringLiteral("added")}})
+                            : settings.removeSection(QStringLiteral("Alarm1"));
+    QCOMPARE(result, done);
+    QVERIFY2(settings.errorString().isEmpty() == done, qPrintable(settings.errorString()));
 
     // What cannot be read reads as not set.
     const bool readable =
         obstacle == Obstacle::ReadOnlyFile || obstacle == Obstacle::ReadOnlyFolder;
-    QCOMPARE(ReadSetting(path, QStringLiteral("User Clock"), QStringLiteral("Clock1")),
-             readable ? QStringLiteral("old") : QStringLiteral("unknown"));
+    QCOMPARE(settings.read().value(QStringLiteral("User Clock"), QStringLiteral("Clock1")),
+             readable ? Value(QStringLiteral("old")) : Missing);
 
-    restorePermissions();
-    QCOMPARE(readWholeFile(kept), content);
-    QCOMPARE(folderEntries(watched), entriesBefore);
+    place.restorePermissions();
+    QCOMPARE(readWholeFile(setup.kept), content);
+    QCOMPARE(folderEntries(setup.watched), entriesBefore);
 }
 
 void TestSettings::keepsPermissions_data()
@@ -592,8 +888,8 @@ void TestSettings::keepsPermissions_data()
     QTest::newRow("0640, write") << int(groupReads.toInt()) << Call::Write;
     QTest::newRow("0644, write") << int(allRead.toInt()) << Call::Write;
     QTest::newRow("0664, write") << int(groupWrites.toInt()) << Call::Write;
-    QTest::newRow("0600, delete") << int(ownerOnly.toInt()) << Call::Delete;
-    QTest::newRow("0664, delete") << int(groupWrites.toInt()) << Call::Delete;
+    QTest::newRow("0600, remove") << int(ownerOnly.toInt()) << Call::Remove;
+    QTest::newRow("0664, remove") << int(groupWrites.toInt()) << Call::Remove;
 }
 
 void TestSettings::keepsPermissions()
@@ -608,33 +904,50 @@ void TestSettings::keepsPermissions()
     writeWholeFile(path, "[User Clock]\nClock1=old\n[Alarm1]\nATime=07:00\n");
     QVERIFY(QFile::setPermissions(path, permissions));
 
+    SettingsFile settings(path);
     if (call == Call::Write)
-        WriteSetting(path, QStringLiteral("User Clock"), QStringLiteral("Clock1"),
-                     QStringLiteral("new"));
+        QVERIFY(settings.write(QStringLiteral("User Clock"),
+                               {{QStringLiteral("Clock1"), QStringLiteral("new")}}));
     else
-        DeleteSection(path, QStringLiteral("Alarm1"));
+        QVERIFY(settings.removeSection(QStringLiteral("Alarm1")));
 
     QVERIFY(readWholeFile(path) != "[User Clock]\nClock1=old\n[Alarm1]\nATime=07:00\n");
     QCOMPARE(QFileInfo(path).permissions() & PermissionBits, permissions);
 }
 
-// A writer killed at any moment leaves either the old file or the new one, whole. The child
-// rewrites a large file again and again until it is killed; each round kills it later.
+void TestSettings::killedWriteLeavesWholeFile_data()
+{
+    QTest::addColumn<int>("entries");
+
+    QTest::newRow("one entry") << 1;
+    QTest::newRow("three entries") << 3;
+}
+
+// A writer killed at any moment leaves either the old file or the new one, whole: with
+// several entries, all of them new or all of them old. The child rewrites a large file
+// again and again until it is killed; each round kills it later.
 void TestSettings::killedWriteLeavesWholeFile()
 {
+    QFETCH(int, entries);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Horavia.ini"));
     const QByteArray comment = "; " + QByteArray(98, 'c') + '\n';
     const QByteArray head = "[Notes]\n" + comment.repeated(20000) + "[User Clock]\n";
     const QByteArray tail = "[Other]\n" + comment.repeated(20000);
-    writeWholeFile(path, head + "Clock1=start\n" + tail);
-    const QRegularExpression wholeEntry(QStringLiteral("^Clock1=(start|\\d+)\n$"));
+    const auto middleOf = [&](const QString &value) {
+        QByteArray middle;
+        for (const SettingsEntry &entry : counterEntries(entries, value))
+            middle += entry.key.toUtf8() + '=' + entry.value.toUtf8() + '\n';
+        return middle;
+    };
+    writeWholeFile(path, head + middleOf(QStringLiteral("start")) + tail);
 
     for (int round = 0; round < 3; ++round) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(WriteUntilKilled), path});
+                    {QString::fromLatin1(WriteUntilKilled), path, QString::number(entries)});
         QVERIFY(child.waitForStarted());
         // Each finished write prints a line; kill the child during a later one.
         qsizetype writes = 0;
@@ -649,24 +962,33 @@ void TestSettings::killedWriteLeavesWholeFile()
         QVERIFY2(text.startsWith(head) && text.endsWith(tail),
                  qPrintable(QStringLiteral("file of %1 bytes is not whole").arg(text.size())));
         const QByteArray middle = text.sliced(head.size(), text.size() - head.size() - tail.size());
-        QVERIFY2(wholeEntry.match(QString::fromUtf8(middle)).hasMatch(), middle.constData());
+        const QByteArray first = middle.left(middle.indexOf('\n'));
+        const QString value = QString::fromUtf8(first.mid(first.indexOf('=') + 1));
+        QVERIFY2(middle == middleOf(value), middle.constData());
+        bool number = false;
+        value.toInt(&number);
+        QVERIFY2(number || value == QLatin1String("start"), middle.constData());
     }
 }
 
 void TestSettings::writeCutShortLeavesOldFile_data()
 {
     QTest::addColumn<bool>("killed");
+    QTest::addColumn<Call>("call");
 
-    QTest::newRow("writer killed") << true;
-    QTest::newRow("write fails") << false;
+    QTest::newRow("writer killed, write") << true << Call::Write;
+    QTest::newRow("writer killed, remove") << true << Call::Remove;
+    QTest::newRow("write fails") << false << Call::Write;
+    QTest::newRow("remove fails") << false << Call::Remove;
 }
 
 // The child may write only 100 bytes to any file; the new content is larger. Past the limit it
-// is killed (SIGXFSZ), or, with that signal ignored, its writes fail as on a full disk.
-// Either way the old file stays as it was.
+// is killed (SIGXFSZ), or, with that signal ignored, its writes fail as on a full disk and the
+// call reports it. Either way the old file stays as it was.
 void TestSettings::writeCutShortLeavesOldFile()
 {
     QFETCH(bool, killed);
+    QFETCH(Call, call);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -678,20 +1000,24 @@ void TestSettings::writeCutShortLeavesOldFile()
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
                 {QString::fromLatin1(WriteOverSizeLimit), path,
-                 killed ? QStringLiteral("killed") : QStringLiteral("fails")});
+                 killed ? QStringLiteral("killed") : QStringLiteral("fails"),
+                 call == Call::Write ? QStringLiteral("write") : QStringLiteral("remove")});
     QVERIFY(child.waitForFinished(30000));
     if (killed) {
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     } else {
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
+        // The reason is the system's: the file would grow past the limit.
+        const QString reason = QString::fromLocal8Bit(child.readAllStandardOutput());
+        QVERIFY2(reason.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(reason));
     }
     QVERIFY(readWholeFile(path) == old);
     if (!killed)
         QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("Horavia.ini")});
 }
 
-void TestSettings::settingsPath_data()
+void TestSettings::defaultPath_data()
 {
     QTest::addColumn<QByteArray>("configHome"); // "<unset>" leaves XDG_CONFIG_HOME unset
     QTest::addColumn<bool>("usesConfigHome");
@@ -704,7 +1030,7 @@ void TestSettings::settingsPath_data()
 
 // The per-user file; neither finding it nor reading it creates anything, the first write
 // creates its folder and the file.
-void TestSettings::settingsPath()
+void TestSettings::defaultPath()
 {
     QFETCH(QByteArray, configHome);
     QFETCH(bool, usesConfigHome);
@@ -724,21 +1050,21 @@ void TestSettings::settingsPath()
 
     const QString base = usesConfigHome ? config.path() : home.path() + QStringLiteral("/.config");
     const QString expected = base + QStringLiteral("/horavia/Horavia.ini");
-    QCOMPARE(SettingsPath(), expected);
+    QCOMPARE(SettingsFile::defaultPath(), expected);
 
-    QCOMPARE(ReadSetting(SettingsPath(), QStringLiteral("User Clock"), QStringLiteral("Clock1")),
-             QStringLiteral("unknown"));
-    DeleteSection(SettingsPath(), QStringLiteral("Alarm1"));
+    SettingsFile settings(SettingsFile::defaultPath());
+    QCOMPARE(settings.read().status(), Status::Missing);
+    QVERIFY(settings.removeSection(QStringLiteral("Alarm1")));
     QCOMPARE(folderEntries(home.path()), QStringList());
     QCOMPARE(folderEntries(config.path()), QStringList());
 
-    WriteSetting(SettingsPath(), QStringLiteral("User Clock"), QStringLiteral("Clock1"),
-                 QStringLiteral("+01:00Paris"));
+    QVERIFY(settings.write(QStringLiteral("User Clock"),
+                           {{QStringLiteral("Clock1"), QStringLiteral("+01:00Paris")}}));
     QCOMPARE(readWholeFile(expected), QByteArray("[User Clock]\nClock1=+01:00Paris\n"));
 }
 
 // Horavia.ini beside the program makes a portable installation.
-void TestSettings::settingsPathPortable()
+void TestSettings::defaultPathPortable()
 {
     const QString portable =
         QCoreApplication::applicationDirPath() + QStringLiteral("/Horavia.ini");
@@ -747,10 +1073,10 @@ void TestSettings::settingsPathPortable()
     auto remove = qScopeGuard([&] { QFile::remove(portable); });
     if (!QFileInfo::exists(portable))
         QSKIP("the test program's folder cannot be written");
-    QCOMPARE(SettingsPath(), portable);
+    QCOMPARE(SettingsFile::defaultPath(), portable);
 }
 
-void TestSettings::settingsPathWithoutApplication()
+void TestSettings::defaultPathWithoutApplication()
 {
     QTemporaryDir config;
     QVERIFY(config.isValid());
@@ -758,7 +1084,7 @@ void TestSettings::settingsPathWithoutApplication()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(PrintSettingsPath)});
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(PrintDefaultPath)});
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(QString::fromLocal8Bit(child.readAllStandardOutput()),
@@ -767,21 +1093,25 @@ void TestSettings::settingsPathWithoutApplication()
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && std::strcmp(argv[1], WriteUntilKilled) == 0) {
-        const QString path = QFile::decodeName(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], WriteUntilKilled) == 0) {
+        SettingsFile settings(QFile::decodeName(argv[2]));
+        const int entries = std::atoi(argv[3]);
         for (int i = 0; i < 1000; ++i) {
-            WriteSetting(path, QStringLiteral("User Clock"), QStringLiteral("Clock1"),
-                         QString::number(i));
+            if (!settings.write(QStringLiteral("User Clock"),
+                                counterEntries(entries, QString::number(i))))
+                return 1;
             std::printf("%d\n", i);
             std::fflush(stdout);
         }
         return 0;
     }
-    if (argc == 4 && std::strcmp(argv[1], WriteOverSizeLimit) == 0)
-        return writeOverSizeLimit(QFile::decodeName(argv[2]), std::strcmp(argv[3], "killed") == 0);
-    if (argc == 2 && std::strcmp(argv[1], PrintSettingsPath) == 0) {
+    if (argc == 5 && std::strcmp(argv[1], WriteOverSizeLimit) == 0) {
+        return writeOverSizeLimit(QFile::decodeName(argv[2]), std::strcmp(argv[3], "killed") == 0,
+                                  std::strcmp(argv[4], "write") == 0 ? Call::Write : Call::Remove);
+    }
+    if (argc == 2 && std::strcmp(argv[1], PrintDefaultPath) == 0) {
         // No application object exists here.
-        std::fputs(SettingsPath().toLocal8Bit().constData(), stdout);
+        std::fputs(SettingsFile::defaultPath().toLocal8Bit().constData(), stdout);
         return 0;
     }
 
