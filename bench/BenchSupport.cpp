@@ -57,7 +57,6 @@ QString UseSettingsFile(const QString &dir, const QByteArray &text)
 {
     const QString config = dir + QStringLiteral("/config");
     QDir().mkpath(config + QStringLiteral("/horavia"));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
     const QString path = config + QStringLiteral("/horavia/Horavia.ini");
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -20,9 +20,7 @@ namespace Bench {
 QByteArray SettingsText(qsizetype padTo = 0, bool neverDue = false, int lineLength = 80);
 
 // Writes the settings file in a fresh folder under dir and returns its path, for the
-// SettingsFile the benchmark hands to the window. XDG_CONFIG_HOME points at that folder too,
-// so SettingsFile::defaultPath() names the same file. Call before the application object
-// exists.
+// SettingsFile the benchmark hands to the window.
 QString UseSettingsFile(const QString &dir, const QByteArray &text);
 
 // Percentiles of a sample, in the sample's unit.

@@ -121,13 +121,13 @@ int main(int argc, char *argv[])
     const Options options = parse(args);
 
     const QByteArray text = Bench::SettingsText(options.fileSize, false, options.lineLength);
-    Bench::UseSettingsFile(dir.path(), text);
+    const QString settingsPath = Bench::UseSettingsFile(dir.path(), text);
 
     QApplication app(argc, argv);
     FakePlatform fakes;
     Platform platform = fakes.platform();
     nextSecond(fakes.clock, 0);
-    SettingsFile settings(SettingsFile::defaultPath());
+    SettingsFile settings(settingsPath);
     MainWindow window(platform, settings);
 
     if (options.ticksOnly) {

@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    Bench::UseSettingsFile(dir.path(), Bench::SettingsText(0, true));
+    const QString settingsPath = Bench::UseSettingsFile(dir.path(), Bench::SettingsText(0, true));
 
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
     Platform platform{
         clock,       fakes.sound,      fakes.launcher, fakes.shell,   fakes.dateTimePanel,
         fakes.power, fakes.timeSetter, fakes.messages, fakes.trayHost};
-    SettingsFile settings(SettingsFile::defaultPath());
+    SettingsFile settings(settingsPath);
     MainWindow window(platform, settings);
     window.show();
 

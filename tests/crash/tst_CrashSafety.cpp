@@ -159,11 +159,12 @@ void TestCrashSafety::killedWritesLeaveAWholeFile()
 // The main window ticks while a child rewrites its settings file as fast as it can: the
 // first clock changes city on every write and a counter goes up. The clocks and the alarms
 // stand after 150 KiB of notes, so half a file would lose them: the panels would fall back
-// to their built-in cities and the alarm check would find no alarm.
+// to their built-in cities.
 void TestCrashSafety::readsNeverSeeHalfAFile()
 {
-    const QString path = SettingsFile::defaultPath();
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Horavia.ini"));
     QByteArray alarms;
     for (int slot = 1; slot <= 3; ++slot) {
         alarms += "[Alarm" + QByteArray::number(slot) +
@@ -174,13 +175,13 @@ void TestCrashSafety::readsNeverSeeHalfAFile()
                              "[Stress]\nCounter=0\n"
                              "[User Clock]\nClock1=+01:00Paris\nClock2=+09:00Tokyo\n"
                              "Clock3=-03:00Rio\nClock4=+05:30Delhi\n");
-    auto removeFile = qScopeGuard([&] { QFile::remove(path); });
 
     FakePlatform fakes;
     Platform platform = fakes.platform();
     fakes.clock.setLocal(2026, 3, 2, 12, 0, 5);
-    SettingsFile settings(SettingsFile::defaultPath());
+    SettingsFile settings(path);
     MainWindow window(platform, settings);
+    window.show(); // the clocks are kept up to date while the window is on the screen
     const auto title = [&](const char *frame) {
         return window.findChild<QGroupBox *>(QString::fromLatin1(frame))->title();
     };
