@@ -25,11 +25,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Horavia developers <horavia@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://horavia.example.org/")
-# Libraries the program links come from dpkg-shlibdeps; these are loaded at run time as
-# plugins: the SVG icon reader and the GStreamer elements that play the alarm sound.
+# Libraries the program links come from dpkg-shlibdeps; these are loaded at run time: the
+# SVG icon reader, and GStreamer with the elements that play the alarm sound (GStreamer is
+# loaded on the first sound, so dpkg-shlibdeps does not see it).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+    "libqt6svg6, libgstreamer1.0-0, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, xdg-utils")
 
 # `cpack --config CPackSourceConfig.cmake` packs the sources without build folders.

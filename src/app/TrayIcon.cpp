@@ -34,12 +34,12 @@ TrayIcon::TrayIcon(const TrayHost &host, QObject *parent)
     m_icon->setContextMenu(m_menu);
 
     // Left clicks do nothing on hosts that report double-clicks; hosts that only report an
-    // activation (StatusNotifier hosts) restore on it.
-    const bool activationRestores = m_host.reportsActivationOnly();
+    // activation (StatusNotifier hosts) restore on it. The host is asked at the click, not at
+    // start-up, where its question to the session bus would hold up the first paint.
     connect(m_icon, &QSystemTrayIcon::activated, this,
-            [this, activationRestores](QSystemTrayIcon::ActivationReason reason) {
+            [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::DoubleClick ||
-                    (reason == QSystemTrayIcon::Trigger && activationRestores))
+                    (reason == QSystemTrayIcon::Trigger && m_host.reportsActivationOnly()))
                     emit restoreRequested();
             });
 }

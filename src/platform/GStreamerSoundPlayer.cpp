@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMetaObject>
 
 #include <gst/gst.h>
@@ -16,16 +17,73 @@ namespace {
 constexpr guint PlayFlagAudio = 1u << 1;
 constexpr guint PlayFlagSoftVolume = 1u << 4;
 
-void initialiseOnce()
+// The GStreamer functions the player calls. GStreamer and the libraries it brings along are
+// loaded on the first sound, not at start-up: most runs never ring an alarm with a sound,
+// and a tray program that starts with the desktop should start quickly.
+struct GStreamer
 {
-    if (!gst_is_initialized())
-        gst_init(nullptr, nullptr);
-}
+    decltype(&::gst_is_initialized) isInitialized = nullptr;
+    decltype(&::gst_init_check) initCheck = nullptr;
+    decltype(&::gst_element_factory_make) makeElement = nullptr;
+    decltype(&::gst_object_ref_sink) refSink = nullptr;
+    decltype(&::gst_object_unref) unref = nullptr;
+    decltype(&::gst_filename_to_uri) filenameToUri = nullptr;
+    decltype(&::gst_element_get_bus) elementBus = nullptr;
+    decltype(&::gst_bus_set_sync_handler) setSyncHandler = nullptr;
+    decltype(&::gst_element_set_state) setState = nullptr;
+    decltype(&::gst_mini_object_unref) unrefMessage = nullptr;
+    decltype(&::g_object_set) setProperties = nullptr;
+    decltype(&::g_object_class_find_property) findProperty = nullptr;
+    decltype(&::g_free) free = nullptr;
+
+    // Loaded and initialised on the first call; null when GStreamer cannot be used here.
+    static const GStreamer *get()
+    {
+        static const std::optional<GStreamer> loaded = load();
+        return loaded ? &*loaded : nullptr;
+    }
+
+private:
+    static std::optional<GStreamer> load()
+    {
+        QLibrary library(QStringLiteral("gstreamer-1.0"), 0);
+        library.setLoadHints(QLibrary::ExportExternalSymbolsHint);
+        if (!library.load())
+            return std::nullopt;
+        GStreamer g;
+        bool found = true;
+        const auto resolve = [&](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                library.resolve(name));
+            found = found && function;
+        };
+        resolve(g.isInitialized, "gst_is_initialized");
+        resolve(g.initCheck, "gst_init_check");
+        resolve(g.makeElement, "gst_element_factory_make");
+        resolve(g.refSink, "gst_object_ref_sink");
+        resolve(g.unref, "gst_object_unref");
+        resolve(g.filenameToUri, "gst_filename_to_uri");
+        resolve(g.elementBus, "gst_element_get_bus");
+        resolve(g.setSyncHandler, "gst_bus_set_sync_handler");
+        resolve(g.setState, "gst_element_set_state");
+        resolve(g.unrefMessage, "gst_mini_object_unref");
+        // GLib's object functions come with GStreamer, which depends on them.
+        resolve(g.setProperties, "g_object_set");
+        resolve(g.findProperty, "g_object_class_find_property");
+        resolve(g.free, "g_free");
+        if (!found)
+            return std::nullopt;
+        if (!g.isInitialized() && !g.initCheck(nullptr, nullptr, nullptr))
+            return std::nullopt;
+        return g; // the library stays loaded for the rest of the run
+    }
+};
 
 // What the bus handler needs to know, owned by the bus.
 struct BusWatch
 {
     QObject *player;
+    const GStreamer *gst;
     std::function<void(bool failed)> ended;
 };
 
@@ -41,7 +99,7 @@ GstBusSyncReply onBusMessage(GstBus *, GstMessage *message, gpointer data)
             [ended = watch->ended, failed = type == GST_MESSAGE_ERROR] { ended(failed); },
             Qt::QueuedConnection);
     }
-    gst_message_unref(message);
+    static_cast<const BusWatch *>(data)->gst->unrefMessage(GST_MINI_OBJECT_CAST(message));
     return GST_BUS_DROP;
 }
 
@@ -61,9 +119,6 @@ void GStreamerSoundPlayer::play(const QString &file)
 {
     release();
     ++m_sound;
-    // GStreamer loads its plugin registry on first use; most runs never ring an alarm with a
-    // sound, so that cost is not paid at start-up.
-    initialiseOnce();
     m_playingDefault =
         QFileInfo(file).absoluteFilePath() == QFileInfo(m_defaultSound).absoluteFilePath();
     if (start(file))
@@ -87,43 +142,44 @@ void GStreamerSoundPlayer::stop()
 bool GStreamerSoundPlayer::start(const QString &file)
 {
     release();
+    const GStreamer *gst = GStreamer::get();
     const QFileInfo info(file);
-    if (file.isEmpty() || !info.isFile() || !info.isReadable())
+    if (!gst || file.isEmpty() || !info.isFile() || !info.isReadable())
         return false;
 
-    GstElement *created = gst_element_factory_make("playbin", nullptr);
+    GstElement *created = gst->makeElement("playbin", nullptr);
     if (!created)
         return false;
-    GstElement *playbin = GST_ELEMENT(gst_object_ref_sink(created));
+    auto *playbin = static_cast<GstElement *>(gst->refSink(created));
 
     gchar *uri =
-        gst_filename_to_uri(QFile::encodeName(info.absoluteFilePath()).constData(), nullptr);
+        gst->filenameToUri(QFile::encodeName(info.absoluteFilePath()).constData(), nullptr);
     // A sink that cannot be made is a failure, not a reason to fall back on another device.
-    GstElement *sink = gst_element_factory_make(m_audioSink.toUtf8().constData(), nullptr);
+    GstElement *sink = gst->makeElement(m_audioSink.toUtf8().constData(), nullptr);
     if (!uri || !sink) {
-        g_free(uri);
+        gst->free(uri);
         if (sink)
-            gst_object_unref(gst_object_ref_sink(sink));
-        gst_object_unref(playbin);
+            gst->unref(gst->refSink(sink));
+        gst->unref(playbin);
         return false;
     }
-    g_object_set(playbin, "uri", uri, "flags", PlayFlagAudio | PlayFlagSoftVolume, nullptr);
-    g_free(uri);
+    gst->setProperties(playbin, "uri", uri, "flags", PlayFlagAudio | PlayFlagSoftVolume, nullptr);
+    gst->free(uri);
     // Play in real time also on a sink that would otherwise race through the file.
-    if (g_object_class_find_property(G_OBJECT_GET_CLASS(sink), "sync"))
-        g_object_set(sink, "sync", TRUE, nullptr);
-    g_object_set(playbin, "audio-sink", sink, nullptr); // playbin takes it
+    if (gst->findProperty(G_OBJECT_GET_CLASS(sink), "sync"))
+        gst->setProperties(sink, "sync", TRUE, nullptr);
+    gst->setProperties(playbin, "audio-sink", sink, nullptr); // playbin takes it
 
-    GstBus *bus = gst_element_get_bus(playbin);
-    const quint64 sound = ++m_sound; // a late report of an earlier pipeline is not this one's
-    gst_bus_set_sync_handler(
+    GstBus *bus = gst->elementBus(playbin);
+    const quint64 sound = ++m_sound;
+    gst->setSyncHandler(
         bus, onBusMessage,
-        new BusWatch{this, [this, sound](bool failed) { streamEnded(sound, failed); }},
+        new BusWatch{this, gst, [this, sound](bool failed) { streamEnded(sound, failed); }},
         [](gpointer watch) { delete static_cast<BusWatch *>(watch); });
-    gst_object_unref(bus);
+    gst->unref(bus);
 
     m_playbin = playbin;
-    if (gst_element_set_state(playbin, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+    if (gst->setState(playbin, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         release();
         return false;
     }
@@ -134,12 +190,13 @@ void GStreamerSoundPlayer::release()
 {
     if (!m_playbin)
         return;
+    const GStreamer *gst = GStreamer::get();
     // Stopping waits for GStreamer's threads, so no bus message comes after this.
-    gst_element_set_state(m_playbin, GST_STATE_NULL);
-    GstBus *bus = gst_element_get_bus(m_playbin);
-    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
-    gst_object_unref(bus);
-    gst_object_unref(m_playbin);
+    gst->setState(m_playbin, GST_STATE_NULL);
+    GstBus *bus = gst->elementBus(m_playbin);
+    gst->setSyncHandler(bus, nullptr, nullptr, nullptr);
+    gst->unref(bus);
+    gst->unref(m_playbin);
     m_playbin = nullptr;
 }
 
