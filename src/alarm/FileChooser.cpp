@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
 
 namespace {
 
@@ -10,6 +12,32 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("FileChooser", text);
 }
+
+// Folders and the files the user may run; everything while switched off.
+class ProgramFilter final : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void setProgramsOnly(bool on)
+    {
+        m_programsOnly = on;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (!m_programsOnly || !files)
+            return true;
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        return info.isDir() || info.isExecutable();
+    }
+
+private:
+    bool m_programsOnly = true;
+};
 
 } // namespace
 
@@ -21,6 +49,8 @@ void QtFileChooser::chooseFile(QWidget *parent, Kind kind,
     dialog->setWindowModality(Qt::NonModal);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
+    // The program's working folder means nothing to the user; start at home.
+    dialog->setDirectory(QDir::homePath());
 
     if (kind == Kind::Sound) {
         dialog->setNameFilters({tr("Wav File (*.wav)"), tr("All files (*)")});
@@ -29,13 +59,13 @@ void QtFileChooser::chooseFile(QWidget *parent, Kind kind,
         // that, so the list itself is filtered, which the desktop's own dialogs cannot do.
         const QString programs = tr("Programs (*)");
         dialog->setOption(QFileDialog::DontUseNativeDialog);
+        auto *filter = new ProgramFilter(dialog);
+        dialog->setProxyModel(filter);
         dialog->setNameFilters({programs, tr("All files (*)")});
-        const auto showOnly = [dialog, programs](const QString &filter) {
-            const QDir::Filters shown = QDir::AllDirs | QDir::Files | QDir::NoDot;
-            dialog->setFilter(filter == programs ? shown | QDir::Executable : shown);
-        };
-        QObject::connect(dialog, &QFileDialog::filterSelected, dialog, showOnly);
-        showOnly(programs);
+        QObject::connect(dialog, &QFileDialog::filterSelected, filter,
+                         [filter, programs](const QString &chosen) {
+                             filter->setProgramsOnly(chosen == programs);
+                         });
     }
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, std::move(chosen));
     dialog->show();
