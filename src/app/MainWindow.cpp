@@ -92,7 +92,8 @@ MainWindow::MainWindow(Platform &platform, SettingsFile &settings, QWidget *pare
     connectCommands();
     connectDoubleClicks();
     startUp();
-    reportUnreadableSettings();
+    // Once the window is up, so that the warning comes on top of it.
+    QMetaObject::invokeMethod(this, &MainWindow::reportUnreadableSettings, Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow() = default;

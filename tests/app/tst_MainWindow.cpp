@@ -360,7 +360,7 @@ void TestMainWindow::unreadableSettingsAreReportedOnce()
     QVERIFY(QDir().mkpath(m_settings->path()));
     Platform platform = m_fakes->platform();
     MainWindow window(platform, *m_settings);
-    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
+    QTRY_COMPARE(m_fakes->messages.shown.size(), size_t(1));
     QVERIFY2(m_fakes->messages.shown.front().text.contains(m_settings->path()),
              qPrintable(m_fakes->messages.shown.front().text));
     QCOMPARE(frameTitle(window, "worldClockPanel1"), QStringLiteral("London"));
@@ -374,6 +374,7 @@ void TestMainWindow::unreadableSettingsAreReportedOnce()
     m_fakes->messages.shown.clear();
     SettingsFile readable(m_dir->filePath(QStringLiteral("other.ini")));
     MainWindow second(platform, readable);
+    QCoreApplication::processEvents();
     QVERIFY(m_fakes->messages.shown.empty());
 }
 
