@@ -25,13 +25,16 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Horavia developers <horavia@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://horavia.example.org/")
-# Libraries the program links come from dpkg-shlibdeps; these are loaded at run time: the
-# SVG icon reader, and GStreamer with the elements that play the alarm sound (GStreamer is
-# loaded on the first sound, so dpkg-shlibdeps does not see it).
+# Libraries the program links come from dpkg-shlibdeps; these are loaded at run time:
+# GStreamer with the elements that play the alarm sound (GStreamer is loaded on the first
+# sound, so dpkg-shlibdeps does not see it). The program's own icons are pixels built into it
+# and need no SVG reader. Qt's SVG plugins only let file dialogs and message boxes show icon
+# themes made of SVGs alone, and where they are installed Qt loads them at start-up: suggested.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6svg6, libgstreamer1.0-0, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+    "libgstreamer1.0-0, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libqt6svg6")
 
 # `cpack --config CPackSourceConfig.cmake` packs the sources without build folders.
 set(CPACK_SOURCE_GENERATOR TXZ)

@@ -2,11 +2,11 @@
 #include "accessories/CalendarWindow.h"
 #include "ui_CalendarWindow.h"
 
+#include "platform/ProgramIcons.h"
 #include "platform/SystemClock.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
-#include <QIcon>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -26,9 +26,10 @@ CalendarWindow::CalendarWindow(const SystemClock &clock, QWidget *parent)
     setFixedSize(size());
     setAttribute(Qt::WA_DeleteOnClose);
 
-    const QIcon icon(QStringLiteral(":/icons/calendar.svg"));
+    const QIcon icon = programIcon(ProgramIcon::Calendar);
     setWindowIcon(icon);
-    ui->iconLabel->setPixmap(icon.pixmap(QSize(64, 64)));
+    // The picture's 32-pixel rendition (64 at 200 %); the label stretches it to its 29 x 31.
+    ui->iconLabel->setPixmap(icon.pixmap(QSize(32, 32)));
 
     // The strip down the left takes the highlight colour, the accent desktops give the frame
     // of the active window; the panel around it the highlighted-text colour.

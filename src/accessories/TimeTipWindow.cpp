@@ -2,10 +2,10 @@
 #include "accessories/TimeTipWindow.h"
 #include "ui_TimeTipWindow.h"
 
+#include "platform/ProgramIcons.h"
 #include "platform/TaskbarHint.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
@@ -41,7 +41,7 @@ TimeTipWindow::TimeTipWindow(QWidget *parent)
     QFont timeFont = ui->timeLabel->font();
     timeFont.setPointSizeF(14.25);
     ui->timeLabel->setFont(timeFont);
-    ui->iconLabel->setPixmap(QIcon(QStringLiteral(":/icons/tip.svg")).pixmap(QSize(32, 32)));
+    ui->iconLabel->setPixmap(programIcon(ProgramIcon::TimeTip).pixmap(ui->iconLabel->size()));
 
     // A click closes the tip everywhere but on its icon, which swallows its own clicks.
     for (QWidget *part :

@@ -3,11 +3,11 @@
 #include "ui_AboutDialog.h"
 
 #include "app/ProductInfo.h"
+#include "platform/ProgramIcons.h"
 #include "platform/ShellOpener.h"
 #include "platform/TaskbarHint.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -27,7 +27,7 @@ AboutDialog::AboutDialog(ShellOpener &shell, QWidget *parent)
     ui->setupUi(this);
     setFixedSize(size());
 
-    ui->iconLabel->setPixmap(QIcon(QStringLiteral(":/icons/horavia.svg")).pixmap(QSize(64, 64)));
+    ui->iconLabel->setPixmap(programIcon(ProgramIcon::Horavia).pixmap(ui->iconLabel->size()));
     ui->titleLabel->setText(productTitle());
     ui->webLinkLabel->setText(productWebAddress());
     ui->mailLinkLabel->setText(QStringLiteral("Mail:") + contactMailAddress());

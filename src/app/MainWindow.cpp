@@ -10,6 +10,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DateTimePanel.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgramIcons.h"
 #include "platform/ShellOpener.h"
 #include "platform/SystemClock.h"
 #include "platform/TaskbarHint.h"
@@ -65,7 +66,11 @@ MainWindow::MainWindow(Platform &platform, SettingsFile &settings, QWidget *pare
     ui->toolBar->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"));
     ui->toolBar->layout()->setContentsMargins(0, 0, 0, 0);
     ui->toolBar->layout()->setSpacing(0);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/horavia.svg")));
+    setWindowIcon(programIcon(ProgramIcon::Horavia));
+    ui->actionToolAdjust->setIcon(programIcon(ProgramIcon::ToolAdjust));
+    ui->actionToolCalendar->setIcon(programIcon(ProgramIcon::ToolCalendar));
+    ui->actionToolTimer->setIcon(programIcon(ProgramIcon::ToolTimer));
+    ui->actionToolCity->setIcon(programIcon(ProgramIcon::ToolCity));
     m_windowOrder = new WindowOrder(this);
 
     m_timer = new QTimer(this);

@@ -2,9 +2,9 @@
 #include "app/TrayIcon.h"
 
 #include "app/ProductInfo.h"
+#include "platform/ProgramIcons.h"
 #include "platform/TrayHost.h"
 
-#include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -29,7 +29,7 @@ TrayIcon::TrayIcon(const TrayHost &host, QObject *parent)
     m_menu->addSeparator();
     exitAction = m_menu->addAction(QStringLiteral("Exit"));
 
-    m_icon->setIcon(QIcon(QStringLiteral(":/icons/horavia.svg")));
+    m_icon->setIcon(programIcon(ProgramIcon::Horavia));
     m_icon->setToolTip(productTitle());
     m_icon->setContextMenu(m_menu);
 

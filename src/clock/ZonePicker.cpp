@@ -2,10 +2,10 @@
 #include "clock/ZonePicker.h"
 
 #include "clock/ZoneList.h"
+#include "platform/ProgramIcons.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QIcon>
 #include <QLabel>
 
 ZonePicker::ZonePicker(const ClockState &state, QComboBox *combo, QLabel *line)
@@ -14,7 +14,7 @@ ZonePicker::ZonePicker(const ClockState &state, QComboBox *combo, QLabel *line)
 
 void ZonePicker::fillZoneList()
 {
-    const QIcon picture(QStringLiteral(":/icons/zone.svg"));
+    const QIcon picture = programIcon(ProgramIcon::Zone);
     m_combo->clear();
     for (const ZoneEntry &zone : zoneList())
         m_combo->addItem(picture, QString::fromLatin1(zone.text), QString::fromLatin1(zone.tag));

@@ -2,9 +2,9 @@
 #include "worldclock/SetUserClockDialog.h"
 #include "ui_SetUserClockDialog.h"
 
+#include "platform/ProgramIcons.h"
 #include "worldclock/CityCatalogue.h"
 
-#include <QIcon>
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
@@ -45,7 +45,7 @@ QListWidget *SetUserClockDialog::listFor(int clock) const
 void SetUserClockDialog::fillLists()
 {
     // The one small icon every entry shows.
-    const QIcon cityIcon(QStringLiteral(":/icons/city.svg"));
+    const QIcon cityIcon = programIcon(ProgramIcon::City);
 
     for (int clock = 1; clock <= WorldClockCount; ++clock) {
         QListWidget *list = listFor(clock);
