@@ -25,8 +25,6 @@ public:
     // Replaces the entries with one per slot, numbered from 1 without gaps.
     void rebuild(const QList<AlarmSlot> &slotsInUse);
 
-    int entryCount() const { return int(m_entries.size()); }
-
 signals:
     // An entry was chosen: its slot and its caption ("Alarm 2").
     void alarmChosen(AlarmSlot slot, const QString &caption);

@@ -33,13 +33,6 @@ private:
     std::optional<QTime> m_timeOfDay;  // the others
 };
 
-inline std::optional<QDateTime> firstDueSecond(const QString &dayMask, const QString &time,
-                                               const SecondRange &span,
-                                               const QLocale &locale = QLocale::system())
-{
-    return AlarmTiming(dayMask, time, locale).firstDueSecond(span);
-}
-
 struct DueAlarm
 {
     AlarmSlot slot = 0;
@@ -68,10 +61,3 @@ private:
     std::optional<QByteArray> m_readFrom; // the settings text the entries were read from
     std::vector<Entry> m_entries;
 };
-
-// The same for a single look at the settings.
-inline std::vector<DueAlarm> dueAlarms(const SettingsSnapshot &settings, const SecondRange &span,
-                                       const QLocale &locale = QLocale::system())
-{
-    return AlarmSchedule(locale).dueAlarms(settings, span);
-}

@@ -6,11 +6,10 @@
 #include "platform/ProgramIcons.h"
 #include "platform/ShellOpener.h"
 #include "platform/TaskbarHint.h"
+#include "platform/WindowPlacement.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -45,9 +44,7 @@ AboutDialog::AboutDialog(ShellOpener &shell, QWidget *parent)
 
     connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 AboutDialog::~AboutDialog() = default;

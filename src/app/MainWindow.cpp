@@ -27,7 +27,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
-#include <QScreen>
 #include <QSessionManager>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -131,9 +130,7 @@ void MainWindow::startUp()
         label->setForegroundRole(QPalette::Highlight);
 
     adjustSize();
-    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
-    if (screen.isValid())
-        move(screen.center() - rect().center());
+    centreOnScreen(this);
     scheduleNextTick();
 }
 

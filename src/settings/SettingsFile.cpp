@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -67,20 +68,22 @@ SettingsSnapshot SettingsFile::read() const
 
 bool SettingsFile::write(QStringView section, const QList<SettingsEntry> &entries)
 {
-    const SettingsSnapshot before = read();
-    if (before.status() == SettingsSnapshot::Status::Unreadable) {
-        m_error = QCoreApplication::translate("SettingsFile", "The settings file %1 cannot be read")
-                      .arg(m_path);
-        return false;
-    }
     const QByteArray sectionName = section.toUtf8();
-    QByteArray text = before.text();
-    for (const SettingsEntry &entry : entries)
-        text = ProfileText::setEntry(text, sectionName, entry.key.toUtf8(), entry.value.toUtf8());
-    return replace(before.text(), text);
+    return change([&](QByteArray text) {
+        for (const SettingsEntry &entry : entries)
+            text =
+                ProfileText::setEntry(text, sectionName, entry.key.toUtf8(), entry.value.toUtf8());
+        return text;
+    });
 }
 
 bool SettingsFile::removeSection(QStringView section)
+{
+    return change(
+        [&](const QByteArray &text) { return ProfileText::removeSection(text, section.toUtf8()); });
+}
+
+bool SettingsFile::change(const std::function<QByteArray(const QByteArray &)> &edit)
 {
     const SettingsSnapshot before = read();
     if (before.status() == SettingsSnapshot::Status::Unreadable) {
@@ -88,7 +91,7 @@ bool SettingsFile::removeSection(QStringView section)
                       .arg(m_path);
         return false;
     }
-    return replace(before.text(), ProfileText::removeSection(before.text(), section.toUtf8()));
+    return replace(before.text(), edit(before.text()));
 }
 
 // Replaces the file in one step: the text goes to a temporary file in the same folder, is

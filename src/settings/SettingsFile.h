@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 // One entry to write: its key and its value, written up to the value's first line break.
 struct SettingsEntry
 {
@@ -43,6 +45,8 @@ public:
     const QString &errorString() const { return m_error; }
 
 private:
+    // Reads the file, refusing one that cannot be read, and replaces it with the edited text.
+    bool change(const std::function<QByteArray(const QByteArray &)> &edit);
     bool replace(const QByteArray &before, const QByteArray &after);
 
     QString m_path;

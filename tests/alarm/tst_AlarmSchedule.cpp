@@ -31,7 +31,8 @@ QList<AlarmSlot> dueSlots(const QByteArray &fileText, const SecondRange &span,
 {
     const SettingsSnapshot settings(fileText, SettingsSnapshot::Status::Read);
     QList<AlarmSlot> found;
-    for (const DueAlarm &due : dueAlarms(settings, span, QLocale(QStringLiteral("en_GB")))) {
+    AlarmSchedule schedule(QLocale(QStringLiteral("en_GB")));
+    for (const DueAlarm &due : schedule.dueAlarms(settings, span)) {
         found << due.slot;
         if (seconds)
             *seconds << due.dueSecond;
@@ -117,7 +118,7 @@ void TestAlarmSchedule::due()
     QFETCH(QDateTime, expected);
 
     const std::optional<QDateTime> due =
-        firstDueSecond(mask, time, {first, last}, QLocale(QStringLiteral("en_GB")));
+        AlarmTiming(mask, time, QLocale(QStringLiteral("en_GB"))).firstDueSecond({first, last});
     QCOMPARE(due.value_or(QDateTime()), expected);
 }
 
