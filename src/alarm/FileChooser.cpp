@@ -63,8 +63,8 @@ void QtFileChooser::chooseFile(QWidget *parent, Kind kind,
         dialog->setProxyModel(filter);
         dialog->setNameFilters({programs, tr("All files (*)")});
         QObject::connect(dialog, &QFileDialog::filterSelected, filter,
-                         [filter, programs](const QString &chosen) {
-                             filter->setProgramsOnly(chosen == programs);
+                         [filter, programs](const QString &nameFilter) {
+                             filter->setProgramsOnly(nameFilter == programs);
                          });
     }
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, std::move(chosen));

@@ -14,6 +14,7 @@
 #include "platform/ShellOpener.h"
 #include "platform/SystemClock.h"
 #include "platform/TaskbarHint.h"
+#include "platform/TrayHost.h"
 #include "platform/WindowPlacement.h"
 #include "settings/SettingsFile.h"
 #include "timesync/TimeSync.h"
@@ -96,8 +97,6 @@ MainWindow::MainWindow(Platform &platform, SettingsFile &settings, QWidget *pare
     connectCommands();
     connectDoubleClicks();
     startUp();
-    // Once the window is up, so that the warning comes on top of it.
-    QMetaObject::invokeMethod(this, &MainWindow::reportUnreadableSettings, Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow() = default;
@@ -105,7 +104,6 @@ MainWindow::~MainWindow() = default;
 void MainWindow::startUp()
 {
     setWindowTitle(QStringLiteral(" Horavia"));
-    m_tray->show();
     const SettingsSnapshot settings = m_settings.read();
     refreshUtcOffset(m_clock, m_platform.clock);
     ui->localTimeLabel->setText(formatLocalLine(m_clock.readings.local));
@@ -132,6 +130,16 @@ void MainWindow::startUp()
     adjustSize();
     centreOnScreen(this);
     scheduleNextTick();
+}
+
+void MainWindow::finishStartUp()
+{
+    if (m_exiting)
+        return;
+    m_startUpFinished = true;
+    m_tray->show();
+    setSkipTaskbar(this, trayAvailable());
+    reportUnreadableSettings();
 }
 
 void MainWindow::reportUnreadableSettings()
@@ -309,7 +317,20 @@ void MainWindow::catchUpClocks()
 
 bool MainWindow::trayAvailable() const
 {
-    return m_tray->isShown();
+    // Until start-up has finished, the icon is as good as shown wherever a tray is.
+    return m_startUpFinished ? m_tray->isShown() : m_platform.trayHost.available();
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // What the first sight of the window does not need comes once it has been painted (or
+    // hidden before that), so that the window appears sooner; the warning about the settings
+    // then comes on top of it.
+    if ((event->type() == QEvent::Paint || event->type() == QEvent::Hide) && !m_startUpFinishing) {
+        m_startUpFinishing = true;
+        QMetaObject::invokeMethod(this, &MainWindow::finishStartUp, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
 }
 
 void MainWindow::hideToTray()

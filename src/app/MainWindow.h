@@ -68,6 +68,7 @@ signals:
     void exitRequested();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -75,6 +76,8 @@ protected:
 
 private:
     void startUp();
+    // The tray icon and the settings warning, once the window has been painted.
+    void finishStartUp();
     void reportUnreadableSettings();
     void connectCommands();
     void connectDoubleClicks();
@@ -102,6 +105,8 @@ private:
     WindowOrder *m_windowOrder = nullptr;
     QTimer *m_timer = nullptr;
     bool m_clocksBehind = false; // ticks passed while the window was hidden
+    bool m_startUpFinishing = false;
+    bool m_startUpFinished = false;
     bool m_exiting = false;
     bool m_sessionEnding = false;
 };

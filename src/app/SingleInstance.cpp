@@ -1,24 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SingleInstance.h"
 
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 
 namespace {
 
-const QByteArray ShowMessage = QByteArrayLiteral("show\n");
+const QString ObjectPath = QStringLiteral("/org/example/Horavia");
+const QString ApplicationInterface = QStringLiteral("org.freedesktop.Application");
+constexpr int ActivateTimeoutMsecs = 2000;
+
+// The freedesktop application interface on the bus; of it only Activate is served, which
+// is what a second copy (or a desktop) calls to bring the program forward.
+class ApplicationObject : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+
+public:
+    explicit ApplicationObject(SingleInstance *instance) : QObject(instance), m_instance(instance)
+    {}
+
+public slots:
+    Q_SCRIPTABLE void Activate(const QVariantMap &platformData)
+    {
+        Q_UNUSED(platformData);
+        emit m_instance->showRequested();
+    }
+
+private:
+    SingleInstance *m_instance;
+};
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString &folder, QObject *parent)
-    : QObject(parent), m_lockPath(QDir(folder).filePath(QStringLiteral("horavia.lock"))),
-      m_socketPath(QDir(folder).filePath(QStringLiteral("horavia.socket")))
+SingleInstance::SingleInstance(const QDBusConnection &bus, const QString &name,
+                               const QString &lockFolder, QObject *parent)
+    : QObject(parent), m_bus(bus), m_name(name),
+      m_lockPath(QDir(lockFolder).filePath(QStringLiteral("horavia.lock")))
 {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (m_bus.isConnected() && m_bus.interface()) {
+        m_bus.unregisterObject(ObjectPath);
+        m_bus.interface()->unregisterService(m_name);
+    }
+}
 
 QString SingleInstance::defaultFolder()
 {
@@ -31,42 +62,37 @@ QString SingleInstance::defaultFolder()
 
 bool SingleInstance::claim()
 {
+    return m_bus.isConnected() && m_bus.interface() ? claimBusName() : claimLockFile();
+}
+
+bool SingleInstance::claimBusName()
+{
+    // The object first, so that an Activate that comes right after the name finds it.
+    m_bus.registerObject(ObjectPath, new ApplicationObject(this),
+                         QDBusConnection::ExportScriptableSlots);
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        m_bus.interface()->registerService(m_name, QDBusConnectionInterface::DontQueueService,
+                                           QDBusConnectionInterface::DontAllowReplacement);
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
+        return true;
+    m_bus.unregisterObject(ObjectPath);
+
+    // Another copy owns the name (or the bus refused it, and then the call fails too).
+    QDBusMessage activate = QDBusMessage::createMethodCall(m_name, ObjectPath, ApplicationInterface,
+                                                           QStringLiteral("Activate"));
+    activate << QVariantMap();
+    m_bus.call(activate, QDBus::Block, ActivateTimeoutMsecs);
+    return false;
+}
+
+bool SingleInstance::claimLockFile()
+{
     QDir().mkpath(QFileInfo(m_lockPath).absolutePath());
     m_lock = std::make_unique<QLockFile>(m_lockPath);
     m_lock->setStaleLockTime(0); // a lock whose process is gone is stale at once
-    if (!m_lock->tryLock(0)) {
-        // Another copy holds the lock; if it cannot be reached it is still starting up or
-        // hung, and a second copy would ring every alarm twice, so this one ends either way.
-        askRunningCopy();
-        return false;
-    }
-
-    // We hold the lock, so any socket file left behind belongs to a copy that is gone.
-    QLocalServer::removeServer(m_socketPath);
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *peer = m_server->nextPendingConnection()) {
-            connect(peer, &QLocalSocket::readyRead, peer, [this, peer] {
-                if (peer->readAll().startsWith(ShowMessage.trimmed()))
-                    emit showRequested();
-                peer->disconnectFromServer();
-            });
-            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-        }
-    });
-    m_server->listen(m_socketPath);
-    return true;
+    // A copy that holds the lock but cannot be asked to show itself is still running: a
+    // second copy would ring every alarm twice, so this one ends.
+    return m_lock->tryLock(0);
 }
 
-bool SingleInstance::askRunningCopy() const
-{
-    QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
-    if (!socket.waitForConnected(1000))
-        return false;
-    socket.write(ShowMessage);
-    socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
-    return true;
-}
+#include "SingleInstance.moc"

@@ -1,28 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 
-// Keeps one running copy of the program per user. The first copy holds a lock file and
-// listens on a local socket beside it; a later copy finds the lock taken, asks the first
-// one to show its window and ends.
+// Keeps one running copy of the program per user session. The first copy owns the program's
+// name on the session bus; a later copy finds the name taken, asks the first one to show its
+// window (org.freedesktop.Application.Activate) and ends. Without a session bus a lock file
+// keeps the one copy instead, and a later copy just ends.
 class SingleInstance : public QObject
 {
     Q_OBJECT
 
 public:
-    // The lock and the socket live in the given folder (the user's runtime folder).
-    explicit SingleInstance(const QString &folder, QObject *parent = nullptr);
+    // name is the program's bus name; the lock file, when needed, lives in lockFolder (the
+    // user's runtime folder).
+    SingleInstance(const QDBusConnection &bus, const QString &name, const QString &lockFolder,
+                   QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // True when this process is the first copy; false when another copy runs and has
-    // been asked to show itself.
+    // True when this process is the first copy; false when another copy runs (and has been
+    // asked to show itself when it can be reached).
     bool claim();
 
     // The user's runtime folder, or a private folder in the temporary folder.
@@ -33,10 +36,11 @@ signals:
     void showRequested();
 
 private:
-    bool askRunningCopy() const;
+    bool claimBusName();
+    bool claimLockFile();
 
+    QDBusConnection m_bus;
+    QString m_name;
     QString m_lockPath;
-    QString m_socketPath;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer *m_server = nullptr;
 };

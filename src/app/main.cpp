@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "app/ProductInfo.h"
 #include "app/SingleInstance.h"
+#include "app/StartUpPreload.h"
 #include "platform/DataFolder.h"
 #include "platform/DesktopDateTimePanel.h"
 #include "platform/DesktopShellOpener.h"
@@ -16,8 +17,10 @@
 #include "settings/SettingsFile.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -41,15 +44,20 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The fonts are read on a second thread while this one connects to the display.
+    const std::jthread fontConfiguration(preloadFontConfiguration);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("horavia"));
     QApplication::setApplicationVersion(productVersion());
     QApplication::setDesktopFileName(QStringLiteral("org.example.Horavia"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    SingleInstance instance(SingleInstance::defaultFolder());
+    SingleInstance instance(QDBusConnection::sessionBus(), QApplication::desktopFileName(),
+                            SingleInstance::defaultFolder());
     if (!instance.claim())
         return 0;
+    // Likewise the image plug-ins, while the main window is built.
+    const std::jthread imageFormats(preloadImageFormats);
 
     LinuxSystemClock clock;
     GStreamerSoundPlayer sound(dataFile(QStringLiteral("Wav/Wav.WAV")));

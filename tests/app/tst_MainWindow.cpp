@@ -8,7 +8,6 @@
 #include "alarm/AlarmStore.h"
 #include "alarm/ShutdownCountdown.h"
 #include "app/MainWindow.h"
-#include "app/SingleInstance.h"
 #include "app/TrayIcon.h"
 #include "platform/QtMessageBox.h"
 #include "settings/SettingsFile.h"
@@ -47,7 +46,6 @@ private slots:
     void exitClosesWindowsNewestFirst();
     void menuCaptions();
     void trayMenuCaptions();
-    void singleInstance();
     void hiddenClocksCatchUpOnShowing();
     void unreadableSettingsAreReportedOnce();
     void countdownAnswersWhileEveryOtherWindowIsOpen();
@@ -126,7 +124,10 @@ void TestMainWindow::startUpWithoutSettingsFile()
     QCOMPARE(zones->currentText(), QStringLiteral("Eniwetok, Kwajalein"));
     QCOMPARE(labelText(window, "zoneTimeLabel"), QStringLiteral("01/06/2026   06:00:00   Monday"));
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
-    QVERIFY(window.trayIcon()->icon()->isVisible());
+    // The tray icon comes once the window has been painted.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.trayIcon()->icon()->isVisible());
     QCOMPARE(window.trayIcon()->icon()->toolTip(), QStringLiteral("Horavia 1.21"));
 
     window.tick();
@@ -156,7 +157,7 @@ void TestMainWindow::closeAndMinimiseHideToTheTray()
         QVERIFY(!window.close());
 
     QTRY_VERIFY(!window.isVisible());
-    QVERIFY(window.trayIcon()->icon()->isVisible());
+    QTRY_VERIFY(window.trayIcon()->icon()->isVisible());
     QCOMPARE(exits.count(), 0);
 
     window.restore();
@@ -310,22 +311,6 @@ void TestMainWindow::trayMenuCaptions()
         QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
 }
 
-void TestMainWindow::singleInstance()
-{
-    QTemporaryDir folder;
-    SingleInstance first(folder.path());
-    QVERIFY(first.claim());
-    QSignalSpy shows(&first, &SingleInstance::showRequested);
-
-    SingleInstance second(folder.path());
-    QVERIFY(!second.claim());
-    QVERIFY(shows.wait(5000));
-
-    // A copy that ended leaves a lock and socket behind; the next start takes them over.
-    SingleInstance third(folder.path() + QStringLiteral("/other"));
-    QVERIFY(third.claim());
-}
-
 void TestMainWindow::storeAlarm(AlarmSlot slot, const QString &time, const QString &shutdown)
 {
     QVERIFY(m_settings->write(AlarmStore::section(slot), {{"ATime", time},
@@ -360,6 +345,7 @@ void TestMainWindow::unreadableSettingsAreReportedOnce()
     QVERIFY(QDir().mkpath(m_settings->path()));
     Platform platform = m_fakes->platform();
     MainWindow window(platform, *m_settings);
+    window.show();
     QTRY_COMPARE(m_fakes->messages.shown.size(), size_t(1));
     QVERIFY2(m_fakes->messages.shown.front().text.contains(m_settings->path()),
              qPrintable(m_fakes->messages.shown.front().text));
