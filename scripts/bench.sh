@@ -14,9 +14,9 @@ cd "$(dirname "$0")/.."
 quick=0
 [ "${1:-}" = "--quick" ] && quick=1
 if [ $quick = 1 ]; then
-    ticks=500 idle=120 timing=120 starts=5 settings_args=--quick
+    ticks=500 idle=120 timing=120 starts=21 settings_args=--quick
 else
-    ticks=3000 idle=600 timing=600 starts=11 settings_args=
+    ticks=3000 idle=600 timing=600 starts=41 settings_args=
 fi
 build=build-bench
 

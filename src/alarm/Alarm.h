@@ -32,6 +32,12 @@ struct Alarm
 
     bool shutsDown = false; // shuts the computer down after a countdown
 
+    // Plays the sound again and again while the notice is open, up to the ring limit;
+    // alarms stored without the setting play it once.
+    bool repeatsSound = false;
+    // While the alarm is snoozed: when it rings again (a naive local reading, as time).
+    std::optional<QDateTime> snoozedUntil;
+
     bool operator==(const Alarm &) const = default;
 };
 

@@ -17,17 +17,28 @@ AlarmTiming::AlarmTiming(const QString &dayMask, const QString &time, const QLoc
 
 std::optional<QDateTime> AlarmTiming::firstDueSecond(const SecondRange &span) const
 {
+    const std::optional<QDateTime> next = nextDueSecond(span.first);
+    if (next && *next <= span.last)
+        return next;
+    return std::nullopt;
+}
+
+std::optional<QDateTime> AlarmTiming::nextDueSecond(const QDateTime &from) const
+{
     if (m_kind == AlarmKind::TodayOnly) {
-        if (m_moment && span.contains(*m_moment))
+        if (m_moment && *m_moment >= from)
             return m_moment;
         return std::nullopt;
     }
     if (!m_timeOfDay)
         return std::nullopt;
-    for (QDateTime second = span.first; second <= span.last; second = second.addSecs(1)) {
-        if (second.time() != *m_timeOfDay)
+    // A week and a day covers every weekday, whether from is before or after the time.
+    for (int day = 0; day <= 7; ++day) {
+        const QDate date = from.date().addDays(day);
+        const QDateTime second(date, *m_timeOfDay, Qt::UTC);
+        if (second < from)
             continue;
-        if (m_kind == AlarmKind::EveryDay || dayMaskHasDay(m_dayMask, second.date()))
+        if (m_kind == AlarmKind::EveryDay || dayMaskHasDay(m_dayMask, date))
             return second;
     }
     return std::nullopt;

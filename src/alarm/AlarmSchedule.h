@@ -25,6 +25,9 @@ public:
 
     // The first second of the span at which the alarm is due, if any.
     std::optional<QDateTime> firstDueSecond(const SecondRange &span) const;
+    // The first second at or after from at which the alarm is due; none when it never
+    // rings again (a today-only alarm that has passed, a mask without days, a bad time).
+    std::optional<QDateTime> nextDueSecond(const QDateTime &from) const;
 
 private:
     AlarmKind m_kind;

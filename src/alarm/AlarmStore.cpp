@@ -11,6 +11,8 @@ const QString MessageKey = QStringLiteral("AMessage");
 const QString SoundKey = QStringLiteral("AWavFile");
 const QString ProgramKey = QStringLiteral("AExeFile");
 const QString ShutdownKey = QStringLiteral("ACloseInfo");
+const QString RepeatKey = QStringLiteral("ARepeat");
+const QString SnoozeKey = QStringLiteral("ASnooze");
 
 const QString Off = QStringLiteral("0");
 const QString On = QStringLiteral("1");
@@ -24,6 +26,11 @@ bool switchedOn(const std::optional<QString> &value)
 QString switchedValue(bool on, const QString &rest)
 {
     return on ? On + rest : Off;
+}
+
+QString snoozeValue(const std::optional<QDateTime> &until)
+{
+    return until ? formatAlarmTime(*until) : Off;
 }
 
 } // namespace
@@ -59,6 +66,10 @@ std::optional<Alarm> AlarmStore::alarmIn(const SettingsSnapshot &settings, Alarm
         alarm.commandLine = program->mid(1);
 
     alarm.shutsDown = leadingNumber(settings.value(name, ShutdownKey).value_or(QString())) != 0;
+    alarm.repeatsSound = switchedOn(settings.value(name, RepeatKey));
+    if (const std::optional<QString> snooze = settings.value(name, SnoozeKey);
+        snooze && *snooze != Off)
+        alarm.snoozedUntil = parseAlarmTime(*snooze);
     return alarm;
 }
 
@@ -104,7 +115,16 @@ bool AlarmStore::write(AlarmSlot slot, const Alarm &alarm)
             {ProgramKey,
              switchedValue(alarm.runsProgram && !alarm.commandLine.isEmpty(), alarm.commandLine)},
             {ShutdownKey, alarm.shutsDown ? On : Off},
+            {RepeatKey, alarm.repeatsSound ? On : Off},
+            {SnoozeKey, snoozeValue(alarm.snoozedUntil)},
         });
+}
+
+bool AlarmStore::writeSnooze(AlarmSlot slot, const std::optional<QDateTime> &until)
+{
+    if (!m_file.read().contains(section(slot), DaysKey))
+        return true;
+    return m_file.write(section(slot), {{SnoozeKey, snoozeValue(until)}});
 }
 
 bool AlarmStore::remove(AlarmSlot slot)

@@ -20,6 +20,10 @@ class SettingsSnapshot;
 // sound file or command line ("0", "1", "1/home/me/bell.wav"), and the action is on when
 // that first character is a digit other than 0; ACloseInfo is on when the number it starts
 // with is not 0. A missing key, or one whose value does not read that way, is off.
+//
+// Two keys came later, so older files lack them: ARepeat ("1": repeat the sound until the
+// notice is answered; missing: play it once) and ASnooze (the time a snoozed alarm rings
+// again, written like ATime; missing, "0" or unreadable: not snoozed).
 class AlarmStore
 {
 public:
@@ -44,6 +48,9 @@ public:
     bool write(AlarmSlot slot, const Alarm &alarm);
     // Removes the slot's section, whatever it holds; without one the file stays as it was.
     bool remove(AlarmSlot slot);
+    // Sets (or with none, clears) the snooze of the alarm in slot and changes nothing else;
+    // a slot not in use stays empty (and that counts as done).
+    bool writeSnooze(AlarmSlot slot, const std::optional<QDateTime> &until);
 
     // Why the last write or removal failed.
     QString errorString() const;

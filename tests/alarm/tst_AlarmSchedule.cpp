@@ -12,6 +12,8 @@ class TestAlarmSchedule : public QObject
 private slots:
     void due_data();
     void due();
+    void nextDue_data();
+    void nextDue();
     void dueAlarmsInOrderOfSecondThenSlot();
     void dueAlarmsSkipUnusedAndForeignSections();
     void unreadableAlarmHidesNoOther();
@@ -120,6 +122,43 @@ void TestAlarmSchedule::due()
     const std::optional<QDateTime> due =
         AlarmTiming(mask, time, QLocale(QStringLiteral("en_GB"))).firstDueSecond({first, last});
     QCOMPARE(due.value_or(QDateTime()), expected);
+}
+
+void TestAlarmSchedule::nextDue_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QDateTime>("expected"); // invalid: never again
+
+    // Stored for Monday 2026-01-05 07:30; 2026-01-10 is a Saturday.
+    QTest::newRow("today only, before") << "100000000" << at(5, 6, 0, 0) << at(5, 7, 30, 0);
+    QTest::newRow("today only, that second") << "100000000" << at(5, 7, 30, 0) << at(5, 7, 30, 0);
+    QTest::newRow("today only, passed") << "100000000" << at(5, 7, 30, 1) << QDateTime();
+    QTest::newRow("every day, later today") << "011111111" << at(9, 7, 0, 0) << at(9, 7, 30, 0);
+    QTest::newRow("every day, passed today: tomorrow")
+        << "011111111" << at(9, 7, 30, 1) << at(10, 7, 30, 0);
+    QTest::newRow("every day, from a time with milliseconds")
+        << "011111111" << at(9, 7, 30, 0).addMSecs(500) << at(10, 7, 30, 0);
+    QTest::newRow("Mondays, from Monday after the time: next week")
+        << "001000000" << at(5, 8, 0, 0) << at(12, 7, 30, 0);
+    QTest::newRow("Mondays, from Monday before the time")
+        << "001000000" << at(5, 7, 0, 0) << at(5, 7, 30, 0);
+    QTest::newRow("Saturdays and Sundays, from Monday")
+        << "010000010" << at(5, 8, 0, 0) << at(10, 7, 30, 0);
+    QTest::newRow("Sundays, from Saturday night")
+        << "010000000" << at(10, 23, 0, 0) << at(11, 7, 30, 0);
+    QTest::newRow("a mask without days") << "000000000" << at(5, 6, 0, 0) << QDateTime();
+}
+
+void TestAlarmSchedule::nextDue()
+{
+    QFETCH(QString, mask);
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, expected);
+
+    const AlarmTiming timing(mask, QStringLiteral("2026-01-05 07:30:00"),
+                             QLocale(QStringLiteral("en_GB")));
+    QCOMPARE(timing.nextDueSecond(from).value_or(QDateTime()), expected);
 }
 
 void TestAlarmSchedule::dueAlarmsInOrderOfSecondThenSlot()

@@ -20,13 +20,18 @@ Q_DECLARE_METATYPE(Alarm)
 static char *toString(const Alarm &alarm)
 {
     const QString text =
-        QStringLiteral("Alarm{time=%1 days=%2 message=%3 sound=%4:%5 program=%6:%7 shutdown=%8}")
+        QStringLiteral("Alarm{time=%1 days=%2 message=%3 sound=%4:%5 program=%6:%7 shutdown=%8")
             .arg(alarm.time, alarm.days, alarm.message)
             .arg(alarm.playsSound)
             .arg(alarm.soundFile)
             .arg(alarm.runsProgram)
             .arg(alarm.commandLine)
-            .arg(alarm.shutsDown);
+            .arg(alarm.shutsDown)
+            .append(QStringLiteral(" repeat=%1 snoozed=%2")
+                        .arg(alarm.repeatsSound)
+                        .arg(alarm.snoozedUntil ? alarm.snoozedUntil->toString(Qt::ISODate)
+                                                : QStringLiteral("no")))
+            .append(u'}');
     return qstrdup(text.toUtf8().constData());
 }
 
@@ -47,8 +52,8 @@ private slots:
 
     void readsBackWhatItWrote_data();
     void readsBackWhatItWrote();
-    void newSectionHoldsTheSixKeysInOrder_data();
-    void newSectionHoldsTheSixKeysInOrder();
+    void newSectionHoldsItsKeysInOrder_data();
+    void newSectionHoldsItsKeysInOrder();
     void actionKeys_data();
     void actionKeys();
     void sectionWithOnlyDays();
@@ -60,6 +65,8 @@ private slots:
     void failedWriteChangesNothing();
     void remove_data();
     void remove();
+    void snooze_data();
+    void snooze();
 
 private:
     QString settingsPath() const { return m_dir->filePath(QStringLiteral("Horavia.ini")); }
@@ -258,6 +265,11 @@ void TestAlarmStore::readsBackWhatItWrote_data()
     nonLatin.runsProgram = true;
     nonLatin.commandLine = QStringLiteral("xdg-open /home/me/Töne");
     QTest::newRow("non-Latin text and paths") << nonLatin;
+
+    Alarm snoozed = teaAlarm();
+    snoozed.repeatsSound = true;
+    snoozed.snoozedUntil = QDateTime(QDate(2026, 1, 5), QTime(7, 40), Qt::UTC);
+    QTest::newRow("repeating, snoozed") << snoozed;
 }
 
 void TestAlarmStore::readsBackWhatItWrote()
@@ -278,7 +290,7 @@ void TestAlarmStore::readsBackWhatItWrote()
     QCOMPARE(AlarmStore::slotsInUse(store.read()), (QList<AlarmSlot>{3, 7}));
 }
 
-void TestAlarmStore::newSectionHoldsTheSixKeysInOrder_data()
+void TestAlarmStore::newSectionHoldsItsKeysInOrder_data()
 {
     QTest::addColumn<Alarm>("alarm");
     QTest::addColumn<QByteArray>("section");
@@ -290,7 +302,9 @@ void TestAlarmStore::newSectionHoldsTheSixKeysInOrder_data()
                                                         "AMessage=Tea\\nnow\n"
                                                         "AWavFile=1/home/me/bell.wav\n"
                                                         "AExeFile=0\n"
-                                                        "ACloseInfo=1\n");
+                                                        "ACloseInfo=1\n"
+                                                        "ARepeat=0\n"
+                                                        "ASnooze=0\n");
 
     Alarm program;
     program.time = QStringLiteral("2026-01-05 18:00:00");
@@ -305,7 +319,9 @@ void TestAlarmStore::newSectionHoldsTheSixKeysInOrder_data()
                                                                       "AMessage=0\n"
                                                                       "AWavFile=1\n"
                                                                       "AExeFile=1backup --all\n"
-                                                                      "ACloseInfo=0\n");
+                                                                      "ACloseInfo=0\n"
+                                                                      "ARepeat=0\n"
+                                                                      "ASnooze=0\n");
 
     // A program without a command line could not run; it is stored switched off.
     Alarm noCommand;
@@ -313,6 +329,7 @@ void TestAlarmStore::newSectionHoldsTheSixKeysInOrder_data()
     noCommand.days = EveryDayMask;
     noCommand.soundFile = QStringLiteral("/ignored.wav");
     noCommand.runsProgram = true;
+    noCommand.repeatsSound = true;
     QTest::newRow("program without command line, sound off")
         << noCommand
         << QByteArray("[Alarm4]\n"
@@ -321,10 +338,12 @@ void TestAlarmStore::newSectionHoldsTheSixKeysInOrder_data()
                       "AMessage=0\n"
                       "AWavFile=0\n"
                       "AExeFile=0\n"
-                      "ACloseInfo=0\n");
+                      "ACloseInfo=0\n"
+                      "ARepeat=1\n"
+                      "ASnooze=0\n");
 }
 
-void TestAlarmStore::newSectionHoldsTheSixKeysInOrder()
+void TestAlarmStore::newSectionHoldsItsKeysInOrder()
 {
     QFETCH(Alarm, alarm);
     QFETCH(QByteArray, section);
@@ -569,6 +588,48 @@ void TestAlarmStore::remove()
     // A file that needs no change is left alone, not written again as it was.
     if (watch.isValid())
         QCOMPARE(watch.take("Horavia.ini").replaced, after == content ? 0 : 1);
+}
+
+void TestAlarmStore::snooze_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // ASnooze of Alarm2, or NoKey
+    QTest::addColumn<QDateTime>("read");    // invalid: not snoozed
+
+    const QDateTime at740(QDate(2026, 1, 5), QTime(7, 40), Qt::UTC);
+    QTest::newRow("older file without the key") << NoKey << QDateTime();
+    QTest::newRow("0") << QByteArray("0") << QDateTime();
+    QTest::newRow("a time") << QByteArray("2026-01-05 07:40:00") << at740;
+    QTest::newRow("unreadable") << QByteArray("soon") << QDateTime();
+}
+
+void TestAlarmStore::snooze()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QDateTime, read);
+
+    QByteArray content = "[Alarm2]\nATime=2026-01-05 07:30:00\nADays=011111111\nAWavFile=1\n";
+    if (stored != NoKey)
+        content += "ASnooze=" + stored + '\n';
+    writeWholeFile(settingsPath(), content);
+    SettingsFile file(settingsPath());
+    AlarmStore store(file);
+    QCOMPARE(store.read(2)->snoozedUntil.value_or(QDateTime()), read);
+    QVERIFY(!store.read(2)->repeatsSound);
+
+    // Setting and clearing a snooze touches that key alone.
+    const QDateTime later(QDate(2026, 1, 5), QTime(7, 50), Qt::UTC);
+    QVERIFY(store.writeSnooze(2, later));
+    Alarm expected = *store.read(2);
+    QCOMPARE(expected.snoozedUntil, std::optional<QDateTime>(later));
+    QVERIFY(store.writeSnooze(2, std::nullopt));
+    expected.snoozedUntil.reset();
+    QCOMPARE(store.read(2), std::optional<Alarm>(expected));
+    QVERIFY(readWholeFile(settingsPath()).startsWith(content.left(content.indexOf("ASnooze"))));
+
+    // A slot deleted meanwhile is not brought back by its snooze.
+    const QByteArray before = readWholeFile(settingsPath());
+    QVERIFY(store.writeSnooze(5, later));
+    QCOMPARE(readWholeFile(settingsPath()), before);
 }
 
 QTEST_GUILESS_MAIN(TestAlarmStore)
