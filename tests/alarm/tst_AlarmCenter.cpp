@@ -114,7 +114,9 @@ private:
     // Sets the local clock and runs the check, as one tick does.
     void tickAt(int hour, int minute, int second, int day = 1);
     QStringList menuEntries() const;
+    // The newest open notice, and the open notice of a slot.
     AlarmNotice *notice() const { return m_center->ringer()->notice(); }
+    AlarmNotice *noticeOf(AlarmSlot slot) const;
     ShutdownCountdown *countdown() const { return m_center->ringer()->countdown(); }
     AlarmEditor *editor() const { return m_center->editor(); }
     QString shownMessage() const;
@@ -193,6 +195,15 @@ QString TestAlarmCenter::shownMessage() const
 {
     return notice() ? notice()->findChild<QPlainTextEdit *>("messageText")->toPlainText()
                     : QStringLiteral("<no notice>");
+}
+
+AlarmNotice *TestAlarmCenter::noticeOf(AlarmSlot slot) const
+{
+    for (AlarmNotice *open : m_center->ringer()->notices()) {
+        if (open->slot() == slot)
+            return open;
+    }
+    return nullptr;
 }
 
 void TestAlarmCenter::click(QWidget *window, const char *button)
@@ -507,21 +518,22 @@ void TestAlarmCenter::alarmsDueDuringASoundRingAfterIt()
     store(2, EveryDay, "2026-01-01 12:00:02", "second", "1", "1second");
     store(3, EveryDay, "2026-01-01 12:00:04", "third", "0", "1third");
 
-    // The check goes on every second while the first sound plays; what comes due waits.
+    // The check goes on every second while the first sound plays: what comes due shows its
+    // notice at once; its sound waits its turn, and a silent alarm goes straight on.
     for (int second = 0; second <= 5; ++second)
         tickAt(12, 0, second);
     QCOMPARE(m_fakes->sound.played.size(), 1);
-    QCOMPARE(m_fakes->launcher.started, QStringList());
-    QCOMPARE(shownMessage(), QStringLiteral("first"));
-
-    m_fakes->sound.finish();
-    QCOMPARE(m_fakes->launcher.started, QStringList{"first"});
-    QCOMPARE(m_fakes->sound.played.size(), 2);
-    QCOMPARE(shownMessage(), QStringLiteral("second"));
-
-    m_fakes->sound.finish();
-    QCOMPARE(m_fakes->launcher.started, (QStringList{"first", "second", "third"}));
+    QCOMPARE(m_fakes->launcher.started, QStringList{"third"});
+    QCOMPARE(m_center->ringer()->notices().size(), 3);
     QCOMPARE(shownMessage(), QStringLiteral("third"));
+
+    m_fakes->sound.finish();
+    QCOMPARE(m_fakes->launcher.started, (QStringList{"third", "first"}));
+    QCOMPARE(m_fakes->sound.played.size(), 2);
+
+    m_fakes->sound.finish();
+    QCOMPARE(m_fakes->launcher.started, (QStringList{"third", "first", "second"}));
+    QCOMPARE(m_center->ringer()->notices().size(), 3);
     for (int second = 6; second <= 20; ++second)
         tickAt(12, 0, second);
     QCOMPARE(m_fakes->launcher.started.size(), 3);
@@ -572,7 +584,11 @@ void TestAlarmCenter::noticeAccept()
     const QByteArray before = readWholeFile(m_settings->path());
     const QStringList entries = menuEntries();
 
-    click(notice(), "acceptButton");
+    // Each alarm has its notice; Accept closes that one only.
+    QCOMPARE(m_center->ringer()->notices().size(), 2);
+    click(noticeOf(2), "acceptButton");
+    QCOMPARE(noticeOf(1)->slot(), 1);
+    click(noticeOf(1), "acceptButton");
     QVERIFY(!notice());
     QCOMPARE(readWholeFile(m_settings->path()), before);
     QCOMPARE(menuEntries(), entries);
@@ -662,14 +678,17 @@ void TestAlarmCenter::answerDuringSound()
     tickAt(12, 0, 0);
     QVERIFY(m_fakes->sound.isPlaying());
 
+    // The silent alarm has its own notice and has gone straight on.
+    QCOMPARE(m_fakes->launcher.started, QStringList{"later-alarm"});
     if (answer == QStringLiteral("close"))
-        notice()->close();
+        noticeOf(1)->close();
     else
-        click(notice(), answer.toLatin1().constData());
+        click(noticeOf(1), answer.toLatin1().constData());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    // The answer ends the sound; the same alarm's program and the later alarm follow.
+    // The answer ends the sound; the same alarm's program follows.
     QCOMPARE(m_fakes->sound.stops, 1);
-    QTRY_COMPARE(m_fakes->launcher.started, (QStringList{"same-alarm", "later-alarm"}));
+    QTRY_COMPARE(m_fakes->launcher.started, (QStringList{"later-alarm", "same-alarm"}));
+    QVERIFY(!noticeOf(1));
     QCOMPARE(notice()->slot(), 2);
     QCOMPARE(inUse(1), stillStored);
 
@@ -703,10 +722,11 @@ void TestAlarmCenter::closeWindowsDuringSound()
     store(2, EveryDay, "2026-01-01 12:00:00", "0", "0", "1not-either");
     tickAt(12, 0, 0);
     m_center->newAlarm();
+    QCOMPARE(m_fakes->launcher.started, QStringList{"not-either"}); // silent: at once
     m_center->closeWindows();
     QCOMPARE(m_fakes->sound.stops, 1);
     QCoreApplication::processEvents(); // the stopped sound reports its end
-    QVERIFY(m_fakes->launcher.started.isEmpty());
+    QCOMPARE(m_fakes->launcher.started, QStringList{"not-either"});
     QVERIFY(!notice());
     QVERIFY(!countdown());
     QTRY_VERIFY(!editor());
@@ -719,15 +739,19 @@ void TestAlarmCenter::closeWindowsDuringSound()
 void TestAlarmCenter::alarmRemovedWhileWaitingDoesNotRing()
 {
     store(1, EveryDay, "2026-01-01 12:00:00", "0", "1", "1first");
-    store(2, EveryDay, "2026-01-01 12:00:00", "0", "0", "1second", "1");
+    store(2, EveryDay, "2026-01-01 12:00:00", "0", "1", "1second", "1");
     tickAt(12, 0, 0);
-    // Removed from the file while the first alarm's sound plays (by hand, say).
+    // Removed from the file while the first alarm's sound plays (by hand, say): its sound,
+    // program and countdown are dropped.
     QVERIFY(m_settings->removeSection(u"Alarm2"));
     m_fakes->sound.finish();
     QCOMPARE(m_fakes->launcher.started, QStringList{"first"});
+    QCOMPARE(m_fakes->sound.played.size(), 1);
+    QVERIFY(!m_fakes->sound.isPlaying());
     QVERIFY(!countdown());
-    QCOMPARE(notice()->slot(), 1);
-    click(notice(), "acceptButton");
+    click(noticeOf(2), "acceptButton");
+    QVERIFY(!countdown());
+    QCOMPARE(m_fakes->launcher.started, QStringList{"first"});
 }
 
 QTEST_MAIN(TestAlarmCenter)
