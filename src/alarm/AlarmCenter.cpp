@@ -27,6 +27,8 @@ AlarmCenter::AlarmCenter(const Platform &platform, SettingsFile &settings, QWidg
             this, [this, slot] { editAlarm(slot, QStringLiteral(" Alarm")); },
             Qt::QueuedConnection);
     });
+    connect(m_ringer, &AlarmRinger::snoozesChanged, this,
+            qOverload<>(&AlarmCenter::rebuildAlarmMenu));
     connect(m_ringer, &AlarmRinger::deleteRequested, this,
             [this](AlarmSlot slot) { deleteAlarm(slot, m_mainWindow); });
 }
@@ -43,7 +45,15 @@ AlarmEditor *AlarmCenter::editor() const
 
 void AlarmCenter::rebuildAlarmMenu(const SettingsSnapshot &settings)
 {
-    m_menu->rebuild(AlarmStore::slotsInUse(settings));
+    const QList<AlarmSlot> inUse = AlarmStore::slotsInUse(settings);
+    const QDateTime now = m_platform.clock.read().local;
+    QMap<AlarmSlot, QDateTime> snoozed; // a snooze that has passed is not shown
+    for (const AlarmSlot slot : inUse) {
+        const std::optional<Alarm> alarm = AlarmStore::alarmIn(settings, slot);
+        if (alarm && alarm->snoozedUntil && *alarm->snoozedUntil > now)
+            snoozed.insert(slot, *alarm->snoozedUntil);
+    }
+    m_menu->rebuild(inUse, snoozed);
 }
 
 void AlarmCenter::rebuildAlarmMenu()

@@ -3,6 +3,7 @@
 #include "ui_AlarmEditor.h"
 
 #include "alarm/FileChooser.h"
+#include "platform/CommandLine.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,7 +44,8 @@ AlarmEditor::AlarmEditor(const std::optional<Alarm> &alarm, const QDateTime &now
     // These controls use the desktop's own font rather than the dialog's Arial.
     for (QWidget *control :
          {static_cast<QWidget *>(ui->messageEdit), static_cast<QWidget *>(ui->soundBox),
-          static_cast<QWidget *>(ui->programBox), static_cast<QWidget *>(ui->shutdownBox)})
+          static_cast<QWidget *>(ui->programBox), static_cast<QWidget *>(ui->shutdownBox),
+          static_cast<QWidget *>(ui->repeatSoundBox)})
         control->setFont(QApplication::font());
 
     // Naive calendar readings: no zone rule may move what the user sets.
@@ -90,6 +92,7 @@ void AlarmEditor::showNewAlarm(const QDateTime &now)
     setSoundFileEnabled(false);
 
     programSwitched(false);
+    ui->repeatSoundBox->setChecked(true);
     ui->deleteButton->setEnabled(false);
 }
 
@@ -135,6 +138,7 @@ void AlarmEditor::showStoredAlarm(const Alarm &alarm, const QDateTime &now)
         ui->programEdit->setText(alarm.commandLine);
 
     ui->shutdownBox->setChecked(alarm.shutsDown);
+    ui->repeatSoundBox->setChecked(alarm.repeatsSound);
     ui->deleteButton->setEnabled(true);
 }
 
@@ -160,6 +164,8 @@ Alarm AlarmEditor::editedAlarm() const
     if (alarm.runsProgram)
         alarm.commandLine = ui->programEdit->text();
     alarm.shutsDown = ui->shutdownBox->isChecked();
+    alarm.repeatsSound = ui->repeatSoundBox->isChecked();
+    // Saved alarms are not snoozed: an edit drops the snooze.
     return alarm;
 }
 
@@ -210,8 +216,11 @@ void AlarmEditor::browseSoundFile()
 
 void AlarmEditor::browseProgram()
 {
-    m_files.chooseFile(this, FileChooser::Kind::Program,
-                       [this](const QString &path) { ui->programEdit->setText(path); });
+    m_files.chooseFile(this, FileChooser::Kind::Program, [this](const QString &path) {
+        // Quoted as the launcher splits, so a path with blanks or quotes
+        // starts the program picked.
+        ui->programEdit->setText(quoteCommandLineWord(path));
+    });
 }
 
 void AlarmEditor::setDayBoxes(bool enabled, bool ticked)

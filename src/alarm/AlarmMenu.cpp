@@ -8,7 +8,8 @@ AlarmMenu::AlarmMenu(QMenu *alarmTimerMenu, QObject *parent)
     : QObject(parent), m_menu(alarmTimerMenu)
 {}
 
-void AlarmMenu::rebuild(const QList<AlarmSlot> &slotsInUse)
+void AlarmMenu::rebuild(const QList<AlarmSlot> &slotsInUse,
+                        const QMap<AlarmSlot, QDateTime> &snoozedUntil)
 {
     // The entry may be the one whose choice is running now: take it off the menu at once,
     // free it later.
@@ -26,7 +27,12 @@ void AlarmMenu::rebuild(const QList<AlarmSlot> &slotsInUse)
     for (const AlarmSlot slot : slotsInUse) {
         const int number = int(m_entries.size()) + 1;
         const QString caption = tr("Alarm %1").arg(number);
-        QAction *entry = m_menu->addAction(caption);
+        const auto snooze = snoozedUntil.constFind(slot);
+        QAction *entry = m_menu->addAction(
+            snooze == snoozedUntil.cend()
+                ? caption
+                : tr("%1 (snoozed until %2)")
+                      .arg(caption, snooze->time().toString(QStringLiteral("HH:mm"))));
         entry->setObjectName(QStringLiteral("alarmEntry%1").arg(number));
         entry->setData(slot);
         connect(entry, &QAction::triggered, this,

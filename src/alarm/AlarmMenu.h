@@ -3,7 +3,9 @@
 
 #include "alarm/Alarm.h"
 
+#include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -22,8 +24,10 @@ class AlarmMenu final : public QObject
 public:
     AlarmMenu(QMenu *alarmTimerMenu, QObject *parent = nullptr);
 
-    // Replaces the entries with one per slot, numbered from 1 without gaps.
-    void rebuild(const QList<AlarmSlot> &slotsInUse);
+    // Replaces the entries with one per slot, numbered from 1 without gaps. A snoozed
+    // alarm's entry says until when: "Alarm 3 (snoozed until 07:40)".
+    void rebuild(const QList<AlarmSlot> &slotsInUse,
+                 const QMap<AlarmSlot, QDateTime> &snoozedUntil = {});
 
 signals:
     // An entry was chosen: its slot and its caption ("Alarm 2").

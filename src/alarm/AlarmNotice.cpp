@@ -13,11 +13,10 @@ AlarmNotice::AlarmNotice(QWidget *parent)
     setFixedSize(size());
     setAttribute(Qt::WA_DeleteOnClose);
 
-    connect(ui->acceptButton, &QPushButton::clicked, this, [this] { answer(nullptr); });
-    connect(ui->modifyButton, &QPushButton::clicked, this,
-            [this] { answer(&AlarmNotice::modifyRequested); });
-    connect(ui->deleteButton, &QPushButton::clicked, this,
-            [this] { answer(&AlarmNotice::deleteRequested); });
+    connect(ui->acceptButton, &QPushButton::clicked, this, [this] { answer(Answer::Accept); });
+    connect(ui->modifyButton, &QPushButton::clicked, this, [this] { answer(Answer::Modify); });
+    connect(ui->deleteButton, &QPushButton::clicked, this, [this] { answer(Answer::Delete); });
+    connect(ui->snoozeButton, &QPushButton::clicked, this, [this] { answer(Answer::Snooze); });
 }
 
 AlarmNotice::~AlarmNotice() = default;
@@ -28,19 +27,47 @@ void AlarmNotice::showAlarm(AlarmSlot slot, const QString &message)
     ui->messageText->setPlainText(message);
 }
 
-void AlarmNotice::reject()
+void AlarmNotice::setSnoozeMinutes(int minutes)
 {
-    answer(nullptr);
+    ui->snoozeMinutesBox->setValue(minutes);
 }
 
-void AlarmNotice::answer(void (AlarmNotice::*action)(AlarmSlot))
+int AlarmNotice::snoozeMinutes() const
+{
+    return ui->snoozeMinutesBox->value();
+}
+
+void AlarmNotice::showProgramFailure(const QString &reason)
+{
+    ui->programFailureText->setText(tr("The program could not be started: %1").arg(reason));
+    if (ui->programFailureText->isVisibleTo(this))
+        return;
+    // The line goes between the message and the buttons, which move down to make room.
+    const int room = ui->programFailureText->height();
+    for (QWidget *control :
+         {static_cast<QWidget *>(ui->acceptButton), static_cast<QWidget *>(ui->modifyButton),
+          static_cast<QWidget *>(ui->deleteButton), static_cast<QWidget *>(ui->snoozeMinutesBox),
+          static_cast<QWidget *>(ui->snoozeButton)})
+        control->move(control->x(), control->y() + room);
+    ui->programFailureText->show();
+    setFixedSize(width(), height() + room);
+}
+
+void AlarmNotice::reject()
+{
+    answer(Answer::Accept);
+}
+
+void AlarmNotice::answer(Answer answer)
 {
     if (m_answered)
         return;
     m_answered = true;
     const AlarmSlot slot = m_slot;
-    emit answered();
-    if (action)
-        emit(this->*action)(slot);
+    emit answered(answer);
+    if (answer == Answer::Modify)
+        emit modifyRequested(slot);
+    else if (answer == Answer::Delete)
+        emit deleteRequested(slot);
     QDialog::reject();
 }

@@ -12,14 +12,23 @@ namespace Ui {
 class AlarmNotice;
 }
 
-// The notice of a ringing alarm: its message and the buttons Accept, Modify and Delete,
-// which act on the alarm shown. It reads and writes nothing; its owner carries out Modify
-// and Delete. Any button, Escape and the close box close (and so destroy) the window.
+// The notice of a ringing alarm: its message and the buttons Accept, Modify, Delete and
+// Snooze (with its length), which act on the alarm shown. It reads and writes nothing; its
+// owner carries out what the answer asks. Any button, Escape and the close box close (and
+// so destroy) the window.
 class AlarmNotice final : public QDialog
 {
     Q_OBJECT
 
 public:
+    enum class Answer
+    {
+        Accept, // also Escape and the close box
+        Snooze,
+        Modify,
+        Delete
+    };
+
     explicit AlarmNotice(QWidget *parent = nullptr);
     ~AlarmNotice() override;
 
@@ -27,17 +36,24 @@ public:
     void showAlarm(AlarmSlot slot, const QString &message);
     AlarmSlot slot() const { return m_slot; }
 
+    // The snooze length in minutes the spin box shows.
+    void setSnoozeMinutes(int minutes);
+    int snoozeMinutes() const;
+
+    // Adds a line under the message saying why the alarm's program did not start.
+    void showProgramFailure(const QString &reason);
+
     // Escape and the close box answer like Accept.
     void reject() override;
 
 signals:
     // A button or the close box was used; comes before the button's own signal.
-    void answered();
+    void answered(AlarmNotice::Answer answer);
     void modifyRequested(AlarmSlot slot);
     void deleteRequested(AlarmSlot slot);
 
 private:
-    void answer(void (AlarmNotice::*action)(AlarmSlot));
+    void answer(Answer answer);
 
     std::unique_ptr<Ui::AlarmNotice> ui;
     AlarmSlot m_slot = 0;

@@ -1,16 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/AlarmRinger.h"
 
-#include "alarm/AlarmNotice.h"
 #include "alarm/AlarmStore.h"
 #include "alarm/ShutdownCountdown.h"
 #include "platform/DataFolder.h"
+#include "platform/MessageBox.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/SoundPlayer.h"
+#include "platform/SystemClock.h"
 #include "platform/WindowPlacement.h"
 #include "settings/SettingsSnapshot.h"
 
+#include <QPoint>
+
+#include <algorithm>
 #include <utility>
+
+namespace {
+
+// Each notice opens this far below and right of the one before, so none hides another
+// exactly; after a few steps they start again from the middle.
+constexpr int NoticeStep = 24;
+constexpr int NoticeSteps = 8;
+
+} // namespace
 
 AlarmRinger::AlarmRinger(AlarmStore &store, const Platform &platform, QWidget *windowParent,
                          QObject *parent)
@@ -24,9 +37,20 @@ AlarmRinger::~AlarmRinger()
     closeAll();
 }
 
+QList<AlarmNotice *> AlarmRinger::notices() const
+{
+    QList<AlarmNotice *> open;
+    for (const QPointer<AlarmNotice> &notice : m_notices) {
+        if (notice)
+            open.append(notice);
+    }
+    return open;
+}
+
 AlarmNotice *AlarmRinger::notice() const
 {
-    return m_notice;
+    const QList<AlarmNotice *> open = notices();
+    return open.isEmpty() ? nullptr : open.last();
 }
 
 ShutdownCountdown *AlarmRinger::countdown() const
@@ -38,73 +62,164 @@ void AlarmRinger::ring(const std::vector<DueAlarm> &due, const SettingsSnapshot 
 {
     if (m_closed)
         return;
-    for (const DueAlarm &alarm : due)
-        m_waiting.push_back(alarm.slot);
-    if (!m_sounding)
-        ringWaiting(settings);
+    if (m_sounding && m_sounding->alarm.repeatsSound && !withinRingLimit(m_sounding))
+        m_platform.sound.stop(); // the last round; the notice stays open
+    for (const DueAlarm &alarm : due) {
+        if (const std::optional<Alarm> read = AlarmStore::alarmIn(settings, alarm.slot))
+            startRinging(alarm.slot, *read, settings);
+    }
+    playNextSound();
 }
 
-void AlarmRinger::ringWaiting(const SettingsSnapshot &settings)
+void AlarmRinger::startRinging(AlarmSlot slot, const Alarm &alarm, const SettingsSnapshot &settings)
 {
-    while (!m_waiting.empty() && !m_sounding && !m_closed) {
-        const AlarmSlot slot = m_waiting.front();
-        m_waiting.pop_front();
-        // The whole alarm is read before anything happens: a Delete pressed during its
-        // sound must not change what the rest of its ringing does.
-        const std::optional<Alarm> alarm = AlarmStore::alarmIn(settings, slot);
-        if (!alarm)
-            continue; // deleted while an earlier alarm was ringing
+    auto owned = std::make_unique<Ringing>();
+    Ringing *ringing = owned.get();
+    ringing->slot = slot;
+    ringing->alarm = alarm;
+    ringing->started = m_platform.clock.read().utc;
+    ringing->ringLimitMinutes = AlarmStore::ringLimitMinutes(settings);
+    m_ringing.push_back(std::move(owned));
 
-        showNotice()->showAlarm(slot, alarm->message);
-        if (alarm->playsSound) {
-            m_sounding = alarm;
-            m_platform.sound.play(alarm->soundFile.isEmpty()
-                                      ? dataFile(QStringLiteral("Wav/Wav.WAV"))
-                                      : alarm->soundFile);
-            return; // the rest follows when the sound has finished
+    ringing->notice = showNotice(ringing, AlarmStore::snoozeMinutes(settings));
+    if (alarm.playsSound)
+        m_soundTurns.push_back(ringing);
+    else
+        finishRinging(ringing);
+}
+
+void AlarmRinger::playNextSound()
+{
+    while (!m_sounding && !m_closed && !m_soundTurns.empty()) {
+        Ringing *ringing = m_soundTurns.front();
+        m_soundTurns.pop_front();
+        if (ringing->alarm.repeatsSound && !withinRingLimit(ringing)) {
+            forgetIfDone(ringing);
+            continue;
         }
-        finishRinging(*alarm);
+        // Deleted (by hand, or in the editor) while it waited: the rest of it is dropped.
+        if (!m_store.read(ringing->slot)) {
+            ringing->finished = true;
+            forgetIfDone(ringing);
+            continue;
+        }
+        m_sounding = ringing;
+        m_platform.sound.play(ringing->alarm.soundFile.isEmpty()
+                                  ? dataFile(QStringLiteral("Wav/Wav.WAV"))
+                                  : ringing->alarm.soundFile);
     }
 }
 
 void AlarmRinger::soundFinished()
 {
-    if (!m_sounding)
+    Ringing *ringing = std::exchange(m_sounding, nullptr);
+    if (!ringing || m_closed)
         return;
-    const Alarm alarm = *std::exchange(m_sounding, std::nullopt);
-    if (m_closed)
-        return;
-    finishRinging(alarm);
-    // The sound took its time: what waits is read as the file is now.
-    if (!m_waiting.empty())
-        ringWaiting(m_store.read());
+    if (!ringing->alarm.repeatsSound) {
+        if (!ringing->snoozed)
+            finishRinging(ringing);
+    } else if (!ringing->answered && withinRingLimit(ringing)) {
+        m_soundTurns.push_back(ringing); // another round, after the other alarms' sounds
+    }
+    forgetIfDone(ringing);
+    playNextSound();
 }
 
-void AlarmRinger::finishRinging(const Alarm &alarm)
+void AlarmRinger::noticeAnswered(Ringing *ringing, AlarmNotice::Answer answer)
 {
-    if (alarm.runsProgram)
-        m_platform.launcher.startDetached(alarm.commandLine); // a failure skips this step
+    if (m_closed)
+        return;
+    ringing->answered = true;
+    if (answer == AlarmNotice::Answer::Snooze) {
+        ringing->snoozed = true;
+        snooze(ringing, ringing->notice ? ringing->notice->snoozeMinutes()
+                                        : AlarmStore::DefaultSnoozeMinutes);
+    } else if (ringing->alarm.snoozedUntil) {
+        // The snoozed ring is answered: the snooze is over.
+        if (m_store.writeSnooze(ringing->slot, std::nullopt))
+            emit snoozesChanged();
+    }
+    // The notice is closing: it counts as open no more, though deleted only later.
+    m_notices.removeAll(ringing->notice);
+    ringing->notice.clear();
+
+    // An answer ends the sound; for an alarm that plays once, its other steps follow.
+    if (m_sounding == ringing) {
+        m_platform.sound.stop();
+    } else if (const auto waiting = std::find(m_soundTurns.begin(), m_soundTurns.end(), ringing);
+               waiting != m_soundTurns.end()) {
+        m_soundTurns.erase(waiting);
+        if (!ringing->alarm.repeatsSound && !ringing->snoozed)
+            finishRinging(ringing);
+    }
+    if (ringing->alarm.repeatsSound && answer == AlarmNotice::Answer::Accept)
+        finishRinging(ringing);
+    forgetIfDone(ringing);
+}
+
+void AlarmRinger::snooze(Ringing *ringing, int minutes)
+{
+    const QDateTime until = m_platform.clock.read().local.addSecs(qint64(minutes) * 60);
+    if (!m_store.writeSnooze(ringing->slot, until) || !m_store.writeSnoozeMinutes(minutes)) {
+        m_platform.messages.warning(
+            m_windowParent, QStringLiteral("Horavia"),
+            tr("The alarm could not be snoozed: %1").arg(m_store.errorString()));
+        return;
+    }
+    emit snoozesChanged();
+}
+
+void AlarmRinger::finishRinging(Ringing *ringing)
+{
+    if (ringing->finished)
+        return;
+    ringing->finished = true;
+    const Alarm &alarm = ringing->alarm;
+    if (alarm.runsProgram) {
+        QString whyNot;
+        if (!m_platform.launcher.startDetached(alarm.commandLine, whyNot)) {
+            // Said in the alarm's notice, or on its own when that is closed.
+            if (ringing->notice)
+                ringing->notice->showProgramFailure(whyNot);
+            else
+                m_platform.messages.warning(m_windowParent, QStringLiteral("Horavia"),
+                                            tr("The program could not be started: %1").arg(whyNot));
+        }
+    }
     if (alarm.shutsDown)
         startShutdownCountdown();
 }
 
-AlarmNotice *AlarmRinger::showNotice()
+bool AlarmRinger::withinRingLimit(const Ringing *ringing) const
 {
-    if (!m_notice) {
-        m_notice = new AlarmNotice(m_windowParent);
-        connect(m_notice, &AlarmNotice::answered, this, [this] {
-            // The notice is closing: the next alarm gets a new one. An answer ends the
-            // sound; the alarm's other steps follow.
-            m_notice.clear();
-            if (m_sounding)
-                m_platform.sound.stop();
-        });
-        connect(m_notice, &AlarmNotice::modifyRequested, this, &AlarmRinger::modifyRequested);
-        connect(m_notice, &AlarmNotice::deleteRequested, this, &AlarmRinger::deleteRequested);
-        centreOnScreen(m_notice);
-    }
-    bringToFront(m_notice);
-    return m_notice;
+    return m_platform.clock.read().utc < ringing->started.addSecs(ringing->ringLimitMinutes * 60);
+}
+
+void AlarmRinger::forgetIfDone(Ringing *ringing)
+{
+    if (ringing->notice || m_sounding == ringing ||
+        std::find(m_soundTurns.begin(), m_soundTurns.end(), ringing) != m_soundTurns.end())
+        return;
+    std::erase_if(m_ringing, [ringing](const auto &owned) { return owned.get() == ringing; });
+}
+
+AlarmNotice *AlarmRinger::showNotice(Ringing *ringing, int snoozeMinutes)
+{
+    auto *notice = new AlarmNotice(m_windowParent);
+    notice->showAlarm(ringing->slot, ringing->alarm.message);
+    notice->setSnoozeMinutes(snoozeMinutes);
+    connect(notice, &AlarmNotice::answered, this,
+            [this, ringing](AlarmNotice::Answer answer) { noticeAnswered(ringing, answer); });
+    connect(notice, &AlarmNotice::modifyRequested, this, &AlarmRinger::modifyRequested);
+    connect(notice, &AlarmNotice::deleteRequested, this, &AlarmRinger::deleteRequested);
+
+    m_notices.removeAll(nullptr);
+    centreOnScreen(notice);
+    const int step = int(m_notices.size() % NoticeSteps) * NoticeStep;
+    notice->move(notice->pos() + QPoint(step, step));
+    m_notices.append(notice);
+    bringToFront(notice);
+    return notice;
 }
 
 void AlarmRinger::startShutdownCountdown()
@@ -120,13 +235,12 @@ void AlarmRinger::startShutdownCountdown()
 void AlarmRinger::closeAll()
 {
     m_closed = true;
-    m_waiting.clear();
-    if (m_sounding) {
-        m_sounding.reset();
+    m_soundTurns.clear();
+    if (std::exchange(m_sounding, nullptr))
         m_platform.sound.stop();
-    }
     if (m_countdown)
         m_countdown->reject();
-    if (AlarmNotice *notice = m_notice)
+    for (AlarmNotice *notice : notices())
         notice->reject();
+    m_ringing.clear();
 }

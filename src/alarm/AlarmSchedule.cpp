@@ -54,14 +54,20 @@ std::vector<DueAlarm> AlarmSchedule::dueAlarms(const SettingsSnapshot &settings,
         m_entries.clear();
         for (const AlarmSlot slot : AlarmStore::slotsInUse(settings)) {
             if (const std::optional<Alarm> alarm = AlarmStore::alarmIn(settings, slot))
-                m_entries.push_back({slot, AlarmTiming(alarm->days, alarm->time, m_locale)});
+                m_entries.push_back(
+                    {slot, AlarmTiming(alarm->days, alarm->time, m_locale), alarm->snoozedUntil});
         }
         m_readFrom = settings.text();
     }
 
     std::vector<DueAlarm> due;
     for (const Entry &entry : m_entries) {
-        if (const std::optional<QDateTime> second = entry.timing.firstDueSecond(span))
+        std::optional<QDateTime> second = entry.timing.firstDueSecond(span);
+        const std::optional<QDateTime> &snooze = entry.snoozedUntil;
+        if (snooze && *snooze >= span.first && *snooze <= span.last &&
+            (!second || *snooze < *second))
+            second = snooze;
+        if (second)
             due.push_back({entry.slot, *second});
     }
     std::stable_sort(due.begin(), due.end(), [](const DueAlarm &a, const DueAlarm &b) {

@@ -49,8 +49,9 @@ class AlarmSchedule
 public:
     explicit AlarmSchedule(const QLocale &locale = QLocale::system());
 
-    // The alarms of the settings that are due in the span: earliest due second first,
-    // alarms due in the same second in slot order. One unreadable alarm affects no other.
+    // The alarms of the settings that are due in the span, at their time or at the end of
+    // their snooze: earliest due second first, alarms due in the same second in slot order.
+    // One unreadable alarm affects no other.
     std::vector<DueAlarm> dueAlarms(const SettingsSnapshot &settings, const SecondRange &span);
 
 private:
@@ -58,6 +59,7 @@ private:
     {
         AlarmSlot slot;
         AlarmTiming timing;
+        std::optional<QDateTime> snoozedUntil;
     };
 
     QLocale m_locale;

@@ -14,6 +14,10 @@ const QString ShutdownKey = QStringLiteral("ACloseInfo");
 const QString RepeatKey = QStringLiteral("ARepeat");
 const QString SnoozeKey = QStringLiteral("ASnooze");
 
+const QString OptionsSection = QStringLiteral("Alarm Options");
+const QString RingLimitKey = QStringLiteral("RingLimitMinutes");
+const QString SnoozeMinutesKey = QStringLiteral("SnoozeMinutes");
+
 const QString Off = QStringLiteral("0");
 const QString On = QStringLiteral("1");
 
@@ -26,6 +30,14 @@ bool switchedOn(const std::optional<QString> &value)
 QString switchedValue(bool on, const QString &rest)
 {
     return on ? On + rest : Off;
+}
+
+// A whole number of minutes from first to last, or fallback.
+int minutesIn(const std::optional<QString> &value, int first, int last, int fallback)
+{
+    bool ok = false;
+    const int minutes = value ? value->trimmed().toInt(&ok) : 0;
+    return ok && minutes >= first && minutes <= last ? minutes : fallback;
 }
 
 QString snoozeValue(const std::optional<QDateTime> &until)
@@ -90,6 +102,24 @@ std::optional<AlarmSlot> AlarmStore::freeSlot(const SettingsSnapshot &settings)
             return slot;
     }
     return std::nullopt;
+}
+
+int AlarmStore::ringLimitMinutes(const SettingsSnapshot &settings)
+{
+    // A day at most: beyond that a number is a slip of the hand, not a wish.
+    return minutesIn(settings.value(OptionsSection, RingLimitKey), 1, 24 * 60,
+                     DefaultRingLimitMinutes);
+}
+
+int AlarmStore::snoozeMinutes(const SettingsSnapshot &settings)
+{
+    return minutesIn(settings.value(OptionsSection, SnoozeMinutesKey), ShortestSnoozeMinutes,
+                     LongestSnoozeMinutes, DefaultSnoozeMinutes);
+}
+
+bool AlarmStore::writeSnoozeMinutes(int minutes)
+{
+    return m_file.write(OptionsSection, {{SnoozeMinutesKey, QString::number(minutes)}});
 }
 
 SettingsSnapshot AlarmStore::read() const

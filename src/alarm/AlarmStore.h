@@ -24,9 +24,18 @@ class SettingsSnapshot;
 // Two keys came later, so older files lack them: ARepeat ("1": repeat the sound until the
 // notice is answered; missing: play it once) and ASnooze (the time a snoozed alarm rings
 // again, written like ATime; missing, "0" or unreadable: not snoozed).
+//
+// The section "Alarm Options" holds what applies to every alarm: RingLimitMinutes (how long
+// a repeating sound goes on; 5 when missing or unreadable) and SnoozeMinutes (the snooze
+// length used last, 1 to 60; 10 when missing or unreadable).
 class AlarmStore
 {
 public:
+    static constexpr int DefaultRingLimitMinutes = 5;
+    static constexpr int DefaultSnoozeMinutes = 10;
+    static constexpr int ShortestSnoozeMinutes = 1;
+    static constexpr int LongestSnoozeMinutes = 60;
+
     explicit AlarmStore(SettingsFile &file);
 
     // The settings section of a slot ("Alarm7").
@@ -38,6 +47,8 @@ public:
     static QList<AlarmSlot> slotsInUse(const SettingsSnapshot &settings);
     // The lowest slot not in use; none when all twenty are.
     static std::optional<AlarmSlot> freeSlot(const SettingsSnapshot &settings);
+    static int ringLimitMinutes(const SettingsSnapshot &settings);
+    static int snoozeMinutes(const SettingsSnapshot &settings);
 
     // The file as it is now.
     SettingsSnapshot read() const;
@@ -51,6 +62,8 @@ public:
     // Sets (or with none, clears) the snooze of the alarm in slot and changes nothing else;
     // a slot not in use stays empty (and that counts as done).
     bool writeSnooze(AlarmSlot slot, const std::optional<QDateTime> &until);
+    // Remembers the snooze length for the next notice.
+    bool writeSnoozeMinutes(int minutes);
 
     // Why the last write or removal failed.
     QString errorString() const;

@@ -1,35 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DetachedProcessLauncher.h"
 
+#include "platform/CommandLine.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
-#include <QStringList>
-
-#include <glib.h>
-
-#include <optional>
+#include <QStandardPaths>
 
 namespace {
 
-std::optional<QStringList> splitCommandLine(const QString &commandLine)
+QString tr(const char *text)
 {
-    gint argc = 0;
-    gchar **argv = nullptr;
-    if (!g_shell_parse_argv(commandLine.toUtf8().constData(), &argc, &argv, nullptr))
-        return std::nullopt;
-    QStringList words;
-    for (gint i = 0; i < argc; ++i)
-        words << QString::fromUtf8(argv[i]);
-    g_strfreev(argv);
-    return words;
+    return QCoreApplication::translate("DetachedProcessLauncher", text);
+}
+
+// Why program cannot be run, or nothing when it looks runnable. QProcess reports a failed
+// detached start without a reason, so the usual ones are found first.
+QString whyNotRunnable(const QString &program)
+{
+    if (!program.contains(QLatin1Char('/'))) {
+        if (QStandardPaths::findExecutable(program).isEmpty())
+            return tr("%1 was not found").arg(program);
+        return {};
+    }
+    const QFileInfo file(program);
+    if (!file.exists())
+        return tr("%1 does not exist").arg(program);
+    if (file.isDir())
+        return tr("%1 is a folder").arg(program);
+    if (!file.isExecutable())
+        return tr("%1 may not be run (no permission)").arg(program);
+    return {};
 }
 
 } // namespace
 
-bool DetachedProcessLauncher::startDetached(const QString &commandLine)
+bool DetachedProcessLauncher::startDetached(const QString &commandLine, QString &whyNot)
 {
-    const std::optional<QStringList> words = splitCommandLine(commandLine);
-    if (!words || words->isEmpty() || words->first().isEmpty())
+    const std::optional<QStringList> words = splitCommandLine(commandLine, &whyNot);
+    if (!words)
         return false;
-    const QString program = words->first();
-    return QProcess::startDetached(program, words->mid(1));
+    if (words->isEmpty() || words->first().isEmpty()) {
+        whyNot = tr("the command line names no program");
+        return false;
+    }
+    QProcess process;
+    process.setProgram(words->first());
+    process.setArguments(words->mid(1));
+    whyNot = whyNotRunnable(process.program());
+    if (!whyNot.isEmpty())
+        return false;
+    if (!process.startDetached()) {
+        whyNot = process.errorString();
+        return false;
+    }
+    return true;
 }

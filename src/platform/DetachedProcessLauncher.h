@@ -4,9 +4,10 @@
 #include "platform/ProcessLauncher.h"
 
 // Splits the command line as a POSIX shell does (quotes and backslashes honoured, no
-// expansion) and starts the program directly with QProcess::startDetached, no shell.
+// expansion; see CommandLine.h) and starts the program directly with
+// QProcess::startDetached, no shell.
 class DetachedProcessLauncher final : public ProcessLauncher
 {
 public:
-    bool startDetached(const QString &commandLine) override;
+    bool startDetached(const QString &commandLine, QString &whyNot) override;
 };

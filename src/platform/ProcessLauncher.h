@@ -13,6 +13,7 @@ public:
     virtual ~ProcessLauncher() = default;
 
     // Splits the command line into words as a shell does (quotes honoured) and starts the
-    // program directly, detached, without a shell. False when it cannot be started.
-    virtual bool startDetached(const QString &commandLine) = 0;
+    // program directly, detached, without a shell. False when it cannot be started, with
+    // the reason, for the user, in whyNot.
+    virtual bool startDetached(const QString &commandLine, QString &whyNot) = 0;
 };

@@ -13,11 +13,13 @@
 #include "settings/SettingsFile.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,6 +106,19 @@ private slots:
     void closeWindowsDuringSound();
     void alarmRemovedWhileWaitingDoesNotRing();
 
+    void repeatsUntilTheRingLimit_data();
+    void repeatsUntilTheRingLimit();
+    void answerEndsTheRepeating_data();
+    void answerEndsTheRepeating();
+    void snoozeRingsAgain();
+    void snoozedAlarmSurvivesARestart();
+    void snoozeDroppedByDeleteAndEdit_data();
+    void snoozeDroppedByDeleteAndEdit();
+    void soundEndedBySnoozeKeepsTheProgram();
+    void twentyAlarmsInOneSecond();
+    void secondAlarmDuringALongSound();
+    void programThatCannotStartIsReported();
+
 private:
     void store(AlarmSlot slot, const QString &days, const QString &time,
                const QString &message = QStringLiteral("0"),
@@ -114,10 +129,18 @@ private:
     // Sets the local clock and runs the check, as one tick does.
     void tickAt(int hour, int minute, int second, int day = 1);
     QStringList menuEntries() const;
+    // The newest open notice, and the open notice of a slot.
     AlarmNotice *notice() const { return m_center->ringer()->notice(); }
+    AlarmNotice *noticeOf(AlarmSlot slot) const;
     ShutdownCountdown *countdown() const { return m_center->ringer()->countdown(); }
     AlarmEditor *editor() const { return m_center->editor(); }
     QString shownMessage() const;
+    // Builds the alarm menu and the center afresh, as a start of the program does.
+    void startCenter();
+    void storeRepeating(AlarmSlot slot, const QString &time, const QString &program = "0",
+                        const QString &shutdown = "0");
+    QString snoozeOf(AlarmSlot slot) const;
+    void snoozeFor(AlarmNotice *notice, int minutes);
     static void click(QWidget *window, const char *button);
 
     QTemporaryDir m_folder;
@@ -137,13 +160,20 @@ void TestAlarmCenter::init()
     m_fakes = std::make_unique<FakePlatform>();
     m_fakes->clock.setLocal(2026, 1, 1, 11, 59, 59);
     m_mainWindow = std::make_unique<QWidget>();
+    m_alarmTimer = nullptr; // went with the last test's main window
+    startCenter();
+}
+
+void TestAlarmCenter::startCenter()
+{
+    delete m_alarmTimer;
     m_alarmTimer = new QMenu(QStringLiteral("Alarm Timer"), m_mainWindow.get());
     m_alarmTimer->addAction(QStringLiteral("New Alarm..."));
     m_alarmTimer->addSeparator();
     m_center = std::make_unique<AlarmCenter>(m_fakes->platform(), *m_settings, m_mainWindow.get(),
                                              m_alarmTimer, &m_files);
     m_center->rebuildAlarmMenu(m_settings->read());
-    // The check has seen the second before each test's first tick.
+    // The check has seen the second before the first tick.
     m_center->check(m_settings->read());
 }
 
@@ -193,6 +223,36 @@ QString TestAlarmCenter::shownMessage() const
 {
     return notice() ? notice()->findChild<QPlainTextEdit *>("messageText")->toPlainText()
                     : QStringLiteral("<no notice>");
+}
+
+void TestAlarmCenter::storeRepeating(AlarmSlot slot, const QString &time, const QString &program,
+                                     const QString &shutdown)
+{
+    store(slot, EveryDay, time, QStringLiteral("Wake"), QStringLiteral("1"), program, shutdown);
+    QVERIFY(m_settings->write(AlarmStore::section(slot), {{"ARepeat", "1"}}));
+}
+
+QString TestAlarmCenter::snoozeOf(AlarmSlot slot) const
+{
+    return m_settings->read()
+        .value(AlarmStore::section(slot), QStringLiteral("ASnooze"))
+        .value_or(QStringLiteral("<none>"));
+}
+
+void TestAlarmCenter::snoozeFor(AlarmNotice *notice, int minutes)
+{
+    QVERIFY(notice);
+    notice->findChild<QSpinBox *>("snoozeMinutesBox")->setValue(minutes);
+    click(notice, "snoozeButton");
+}
+
+AlarmNotice *TestAlarmCenter::noticeOf(AlarmSlot slot) const
+{
+    for (AlarmNotice *open : m_center->ringer()->notices()) {
+        if (open->slot() == slot)
+            return open;
+    }
+    return nullptr;
 }
 
 void TestAlarmCenter::click(QWidget *window, const char *button)
@@ -507,21 +567,22 @@ void TestAlarmCenter::alarmsDueDuringASoundRingAfterIt()
     store(2, EveryDay, "2026-01-01 12:00:02", "second", "1", "1second");
     store(3, EveryDay, "2026-01-01 12:00:04", "third", "0", "1third");
 
-    // The check goes on every second while the first sound plays; what comes due waits.
+    // The check goes on every second while the first sound plays: what comes due shows its
+    // notice at once; its sound waits its turn, and a silent alarm goes straight on.
     for (int second = 0; second <= 5; ++second)
         tickAt(12, 0, second);
     QCOMPARE(m_fakes->sound.played.size(), 1);
-    QCOMPARE(m_fakes->launcher.started, QStringList());
-    QCOMPARE(shownMessage(), QStringLiteral("first"));
-
-    m_fakes->sound.finish();
-    QCOMPARE(m_fakes->launcher.started, QStringList{"first"});
-    QCOMPARE(m_fakes->sound.played.size(), 2);
-    QCOMPARE(shownMessage(), QStringLiteral("second"));
-
-    m_fakes->sound.finish();
-    QCOMPARE(m_fakes->launcher.started, (QStringList{"first", "second", "third"}));
+    QCOMPARE(m_fakes->launcher.started, QStringList{"third"});
+    QCOMPARE(m_center->ringer()->notices().size(), 3);
     QCOMPARE(shownMessage(), QStringLiteral("third"));
+
+    m_fakes->sound.finish();
+    QCOMPARE(m_fakes->launcher.started, (QStringList{"third", "first"}));
+    QCOMPARE(m_fakes->sound.played.size(), 2);
+
+    m_fakes->sound.finish();
+    QCOMPARE(m_fakes->launcher.started, (QStringList{"third", "first", "second"}));
+    QCOMPARE(m_center->ringer()->notices().size(), 3);
     for (int second = 6; second <= 20; ++second)
         tickAt(12, 0, second);
     QCOMPARE(m_fakes->launcher.started.size(), 3);
@@ -572,7 +633,11 @@ void TestAlarmCenter::noticeAccept()
     const QByteArray before = readWholeFile(m_settings->path());
     const QStringList entries = menuEntries();
 
-    click(notice(), "acceptButton");
+    // Each alarm has its notice; Accept closes that one only.
+    QCOMPARE(m_center->ringer()->notices().size(), 2);
+    click(noticeOf(2), "acceptButton");
+    QCOMPARE(noticeOf(1)->slot(), 1);
+    click(noticeOf(1), "acceptButton");
     QVERIFY(!notice());
     QCOMPARE(readWholeFile(m_settings->path()), before);
     QCOMPARE(menuEntries(), entries);
@@ -662,14 +727,17 @@ void TestAlarmCenter::answerDuringSound()
     tickAt(12, 0, 0);
     QVERIFY(m_fakes->sound.isPlaying());
 
+    // The silent alarm has its own notice and has gone straight on.
+    QCOMPARE(m_fakes->launcher.started, QStringList{"later-alarm"});
     if (answer == QStringLiteral("close"))
-        notice()->close();
+        noticeOf(1)->close();
     else
-        click(notice(), answer.toLatin1().constData());
+        click(noticeOf(1), answer.toLatin1().constData());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    // The answer ends the sound; the same alarm's program and the later alarm follow.
+    // The answer ends the sound; the same alarm's program follows.
     QCOMPARE(m_fakes->sound.stops, 1);
-    QTRY_COMPARE(m_fakes->launcher.started, (QStringList{"same-alarm", "later-alarm"}));
+    QTRY_COMPARE(m_fakes->launcher.started, (QStringList{"later-alarm", "same-alarm"}));
+    QVERIFY(!noticeOf(1));
     QCOMPARE(notice()->slot(), 2);
     QCOMPARE(inUse(1), stillStored);
 
@@ -703,10 +771,11 @@ void TestAlarmCenter::closeWindowsDuringSound()
     store(2, EveryDay, "2026-01-01 12:00:00", "0", "0", "1not-either");
     tickAt(12, 0, 0);
     m_center->newAlarm();
+    QCOMPARE(m_fakes->launcher.started, QStringList{"not-either"}); // silent: at once
     m_center->closeWindows();
     QCOMPARE(m_fakes->sound.stops, 1);
     QCoreApplication::processEvents(); // the stopped sound reports its end
-    QVERIFY(m_fakes->launcher.started.isEmpty());
+    QCOMPARE(m_fakes->launcher.started, QStringList{"not-either"});
     QVERIFY(!notice());
     QVERIFY(!countdown());
     QTRY_VERIFY(!editor());
@@ -719,15 +788,278 @@ void TestAlarmCenter::closeWindowsDuringSound()
 void TestAlarmCenter::alarmRemovedWhileWaitingDoesNotRing()
 {
     store(1, EveryDay, "2026-01-01 12:00:00", "0", "1", "1first");
-    store(2, EveryDay, "2026-01-01 12:00:00", "0", "0", "1second", "1");
+    store(2, EveryDay, "2026-01-01 12:00:00", "0", "1", "1second", "1");
     tickAt(12, 0, 0);
-    // Removed from the file while the first alarm's sound plays (by hand, say).
+    // Removed from the file while the first alarm's sound plays (by hand, say): its sound,
+    // program and countdown are dropped.
     QVERIFY(m_settings->removeSection(u"Alarm2"));
     m_fakes->sound.finish();
     QCOMPARE(m_fakes->launcher.started, QStringList{"first"});
+    QCOMPARE(m_fakes->sound.played.size(), 1);
+    QVERIFY(!m_fakes->sound.isPlaying());
     QVERIFY(!countdown());
-    QCOMPARE(notice()->slot(), 1);
+    click(noticeOf(2), "acceptButton");
+    QVERIFY(!countdown());
+    QCOMPARE(m_fakes->launcher.started, QStringList{"first"});
+}
+
+void TestAlarmCenter::repeatsUntilTheRingLimit_data()
+{
+    QTest::addColumn<QString>("limitSetting"); // empty: none stored
+    QTest::addColumn<int>("limitMinutes");
+    QTest::newRow("default") << "" << 5;
+    QTest::newRow("stored") << "2" << 2;
+    QTest::newRow("unreadable") << "soon" << 5;
+    QTest::newRow("zero") << "0" << 5;
+}
+
+void TestAlarmCenter::repeatsUntilTheRingLimit()
+{
+    QFETCH(QString, limitSetting);
+    QFETCH(int, limitMinutes);
+    if (!limitSetting.isEmpty())
+        QVERIFY(m_settings->write(u"Alarm Options", {{"RingLimitMinutes", limitSetting}}));
+    storeRepeating(1, "2026-01-01 12:00:00", "1wake-program", "1");
+    tickAt(12, 0, 0);
+    for (int round = 2; round <= 4; ++round) {
+        m_fakes->sound.finish();
+        QCOMPARE(m_fakes->sound.played.size(), round);
+        QVERIFY(m_fakes->sound.isPlaying());
+    }
+    // Rounds are no answer: the program and the countdown wait.
+    QVERIFY(m_fakes->launcher.started.isEmpty());
+    QVERIFY(!countdown());
+
+    // A second before the limit the sound goes on; at the limit it stops.
+    tickAt(12, limitMinutes - 1, 59);
+    QCOMPARE(m_fakes->sound.stops, 0);
+    tickAt(12, limitMinutes, 0);
+    QCOMPARE(m_fakes->sound.stops, 1);
+    QCoreApplication::processEvents(); // the stopped sound reports its end
+    QCOMPARE(m_fakes->sound.played.size(), 4);
+    QVERIFY(!m_fakes->sound.isPlaying());
+    QVERIFY(notice() && notice()->isVisible());
+    QVERIFY(m_fakes->launcher.started.isEmpty());
+
     click(notice(), "acceptButton");
+    QCOMPARE(m_fakes->launcher.started, QStringList{"wake-program"});
+    QVERIFY(countdown());
+    click(countdown(), "cancelButton");
+}
+
+void TestAlarmCenter::answerEndsTheRepeating_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("finishes"); // the program and the countdown follow
+    QTest::newRow("Accept") << "acceptButton" << true;
+    QTest::newRow("close box") << "close" << true;
+    QTest::newRow("Snooze") << "snoozeButton" << false;
+    QTest::newRow("Modify") << "modifyButton" << false;
+    QTest::newRow("Delete") << "deleteButton" << false;
+}
+
+void TestAlarmCenter::answerEndsTheRepeating()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, finishes);
+    storeRepeating(1, "2026-01-01 12:00:00", "1wake-program", "1");
+    tickAt(12, 0, 0);
+    m_fakes->sound.finish();
+    QVERIFY(m_fakes->sound.isPlaying());
+
+    if (answer == QStringLiteral("close"))
+        notice()->close();
+    else
+        click(notice(), answer.toLatin1().constData());
+    QCOMPARE(m_fakes->sound.stops, 1);
+    QCoreApplication::processEvents();
+    QVERIFY(!m_fakes->sound.isPlaying());
+    QCOMPARE(m_fakes->sound.played.size(), 2);
+    QCOMPARE(m_fakes->launcher.started.size(), finishes ? 1 : 0);
+    QCOMPARE(bool(countdown()), finishes);
+    if (countdown())
+        click(countdown(), "cancelButton");
+    if (answer == QStringLiteral("modifyButton")) {
+        QTRY_VERIFY(editor());
+        click(editor(), "closeButton");
+    }
+}
+
+void TestAlarmCenter::snoozeRingsAgain()
+{
+    storeRepeating(1, "2026-01-01 12:00:00", "1wake-program");
+    m_center->rebuildAlarmMenu(m_settings->read());
+    tickAt(12, 0, 0);
+    QCOMPARE(notice()->findChild<QSpinBox *>("snoozeMinutesBox")->value(), 10);
+    tickAt(12, 0, 30);
+    snoozeFor(notice(), 7);
+    QVERIFY(!notice());
+    QCOMPARE(snoozeOf(1), QStringLiteral("2026-01-01 12:07:30"));
+    QCOMPARE(m_settings->read().value(u"Alarm Options", u"SnoozeMinutes"), QStringLiteral("7"));
+    QCOMPARE(menuEntries(), QStringList{"Alarm 1 (snoozed until 12:07)=1"});
+    QCoreApplication::processEvents();
+    QVERIFY(m_fakes->launcher.started.isEmpty());
+
+    for (int second = 31; second < 60; ++second)
+        tickAt(12, 0, second);
+    tickAt(12, 7, 29);
+    QVERIFY(!notice());
+    tickAt(12, 7, 30);
+    QVERIFY(notice());
+    QCOMPARE(shownMessage(), QStringLiteral("Wake"));
+    QCOMPARE(m_fakes->sound.played.size(), 2);
+    // The notice offers the length used last.
+    QCOMPARE(notice()->findChild<QSpinBox *>("snoozeMinutesBox")->value(), 7);
+
+    // Snoozed again, from the snoozed ring.
+    snoozeFor(notice(), 60);
+    QCOMPARE(snoozeOf(1), QStringLiteral("2026-01-01 13:07:30"));
+    tickAt(13, 7, 30);
+    QVERIFY(notice());
+    QVERIFY(m_fakes->launcher.started.isEmpty());
+
+    // Accept ends it: the program runs, the snooze is gone, the menu says so.
+    click(notice(), "acceptButton");
+    QCOMPARE(m_fakes->launcher.started, QStringList{"wake-program"});
+    QCOMPARE(snoozeOf(1), QStringLiteral("0"));
+    QCOMPARE(menuEntries(), QStringList{"Alarm 1=1"});
+}
+
+void TestAlarmCenter::snoozedAlarmSurvivesARestart()
+{
+    storeRepeating(3, "2026-01-01 12:00:00");
+    tickAt(12, 0, 0);
+    snoozeFor(notice(), 10);
+
+    // Horavia ends and starts again before the snooze is over.
+    m_center.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_fakes->clock.setLocal(2026, 1, 1, 12, 5, 0);
+    startCenter();
+    QCOMPARE(menuEntries(), QStringList{"Alarm 1 (snoozed until 12:10)=3"});
+    tickAt(12, 9, 59);
+    QVERIFY(!notice());
+    tickAt(12, 10, 0);
+    QVERIFY(notice());
+    QCOMPARE(notice()->slot(), 3);
+    click(notice(), "acceptButton");
+}
+
+void TestAlarmCenter::snoozeDroppedByDeleteAndEdit_data()
+{
+    QTest::addColumn<bool>("edit"); // else delete
+    QTest::newRow("deleted") << false;
+    QTest::newRow("edited") << true;
+}
+
+void TestAlarmCenter::snoozeDroppedByDeleteAndEdit()
+{
+    QFETCH(bool, edit);
+    storeRepeating(1, "2026-01-01 12:00:00");
+    tickAt(12, 0, 0);
+    snoozeFor(notice(), 10);
+    m_center->editAlarm(1, QStringLiteral("Alarm 1"));
+    click(editor(), edit ? "okButton" : "deleteButton");
+    QTRY_VERIFY(!editor());
+    QCOMPARE(snoozeOf(1), edit ? QStringLiteral("0") : QStringLiteral("<none>"));
+    for (int minute = 1; minute <= 10; ++minute)
+        tickAt(12, minute, 0);
+    QVERIFY(!notice());
+}
+
+void TestAlarmCenter::soundEndedBySnoozeKeepsTheProgram()
+{
+    // An alarm that plays once: Snooze during its sound holds back its program and
+    // countdown for the snoozed ring, which finishes as usual.
+    store(1, EveryDay, "2026-01-01 12:00:00", "Once", "1", "1once-program", "1");
+    tickAt(12, 0, 0);
+    snoozeFor(notice(), 1);
+    QCoreApplication::processEvents();
+    QVERIFY(m_fakes->launcher.started.isEmpty());
+    QVERIFY(!countdown());
+
+    tickAt(12, 1, 0);
+    QCOMPARE(m_fakes->sound.played.size(), 2);
+    m_fakes->sound.finish();
+    QCOMPARE(m_fakes->launcher.started, QStringList{"once-program"});
+    QVERIFY(countdown());
+    click(countdown(), "cancelButton");
+    click(notice(), "acceptButton");
+    QCOMPARE(snoozeOf(1), QStringLiteral("0"));
+}
+
+void TestAlarmCenter::twentyAlarmsInOneSecond()
+{
+    for (AlarmSlot slot = 1; slot <= 20; ++slot)
+        store(slot, EveryDay, "2026-01-01 12:00:00", QStringLiteral("message %1").arg(slot), "1");
+    tickAt(12, 0, 0);
+    const QList<AlarmNotice *> notices = m_center->ringer()->notices();
+    QCOMPARE(notices.size(), 20);
+    for (AlarmSlot slot = 1; slot <= 20; ++slot) {
+        AlarmNotice *shown = notices.at(slot - 1);
+        QCOMPARE(shown->slot(), slot);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->findChild<QPlainTextEdit *>("messageText")->toPlainText(),
+                 QStringLiteral("message %1").arg(slot));
+    }
+    // No notice lies exactly on the one before it.
+    QVERIFY(notices.at(0)->pos() != notices.at(1)->pos());
+
+    // The sounds play one after another.
+    for (int played = 1; played <= 20; ++played) {
+        QCOMPARE(m_fakes->sound.played.size(), played);
+        m_fakes->sound.finish();
+    }
+    QCOMPARE(m_fakes->sound.played.size(), 20);
+    QCOMPARE(m_center->ringer()->notices().size(), 20);
+}
+
+void TestAlarmCenter::secondAlarmDuringALongSound()
+{
+    // A repeating alarm rings round after round; a second alarm shows its notice at once,
+    // and its sound takes a turn after the round that plays.
+    storeRepeating(1, "2026-01-01 12:00:00");
+    store(2, EveryDay, "2026-01-01 12:00:30", "Tea", "1/home/u/tea.wav", "1tea-program");
+    tickAt(12, 0, 0);
+    m_fakes->sound.finish(); // the second round plays
+    tickAt(12, 0, 30);
+    QCOMPARE(m_center->ringer()->notices().size(), 2);
+    QCOMPARE(noticeOf(2)->findChild<QPlainTextEdit *>("messageText")->toPlainText(),
+             QStringLiteral("Tea"));
+    QCOMPARE(m_fakes->sound.played.size(), 2);
+
+    m_fakes->sound.finish();
+    QCOMPARE(m_fakes->sound.played.last(), QStringLiteral("/home/u/tea.wav"));
+    QVERIFY(m_fakes->launcher.started.isEmpty());
+    m_fakes->sound.finish();
+    QCOMPARE(m_fakes->launcher.started, QStringList{"tea-program"});
+    // Then the repeating alarm's next round.
+    QCOMPARE(m_fakes->sound.played.size(), 4);
+    QCOMPARE(m_fakes->sound.played.last(), dataFile("Wav/Wav.WAV"));
+    QVERIFY(noticeOf(1) && noticeOf(2));
+}
+
+void TestAlarmCenter::programThatCannotStartIsReported()
+{
+    m_fakes->launcher.failing = QStringList{"/no/such/program"};
+    m_fakes->launcher.failureReason = QStringLiteral("/no/such/program does not exist");
+    store(1, EveryDay, "2026-01-01 12:00:00", "Silent", "0", "1/no/such/program");
+    store(2, EveryDay, "2026-01-01 12:00:00", "Loud", "1", "1/no/such/program");
+    tickAt(12, 0, 0);
+    // In the notice of the alarm, under its message.
+    auto *failure = noticeOf(1)->findChild<QLabel *>("programFailureText");
+    QVERIFY(failure->isVisible());
+    QCOMPARE(failure->text(), QStringLiteral("The program could not be started: "
+                                             "/no/such/program does not exist"));
+    QVERIFY(!noticeOf(2)->findChild<QLabel *>("programFailureText")->isVisible());
+    QVERIFY(m_fakes->messages.shown.empty());
+
+    // The notice was answered before the program's turn: a warning of its own.
+    click(noticeOf(2), "acceptButton");
+    QCoreApplication::processEvents();
+    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
+    QCOMPARE(m_fakes->messages.shown.front().text,
+             QStringLiteral("The program could not be started: /no/such/program does not exist"));
 }
 
 QTEST_MAIN(TestAlarmCenter)

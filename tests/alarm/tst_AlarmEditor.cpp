@@ -64,6 +64,9 @@ private slots:
     void switchingOptionsKeepsPaths();
     void browse_data();
     void browse();
+    void browsedProgramIsQuoted_data();
+    void browsedProgramIsQuoted();
+    void repeatSound();
     void okAndDeleteLeaveClosingToTheOwner();
     void closeHandsBackNothing();
 
@@ -538,6 +541,53 @@ void TestAlarmEditor::browse()
     m_editor->findChild<QPushButton *>(button)->click();
     QCOMPARE(m_files.asked.size(), 2);
     QCOMPARE(path->text(), QStringLiteral("/home/u/Sounds/gong.wav"));
+}
+
+void TestAlarmEditor::browsedProgramIsQuoted_data()
+{
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "/usr/bin/wake"
+                           << "/usr/bin/wake";
+    QTest::newRow("blanks") << "/home/u/My Tools/wake up"
+                            << "'/home/u/My Tools/wake up'";
+    QTest::newRow("single quote") << "/home/u/it's"
+                                  << "'/home/u/it'\\''s'";
+}
+
+void TestAlarmEditor::browsedProgramIsQuoted()
+{
+    QFETCH(QString, picked);
+    QFETCH(QString, shown);
+    openEditor();
+    control<QCheckBox>("programBox")->click();
+    m_files.answer = picked;
+    control<QPushButton>("programBrowseButton")->click();
+    QCOMPARE(control<QLineEdit>("programEdit")->text(), shown);
+    QCOMPARE(save().commandLine, shown);
+}
+
+void TestAlarmEditor::repeatSound()
+{
+    // A new alarm repeats; a stored one shows what it holds, and OK saves the box as ticked
+    // and the alarm not snoozed.
+    openEditor();
+    QVERIFY(control<QCheckBox>("repeatSoundBox")->isChecked());
+    QVERIFY(save().repeatsSound);
+
+    for (const bool repeats : {false, true}) {
+        Alarm stored;
+        stored.time = QStringLiteral("2026-01-05 07:00:00");
+        stored.days = EveryDayMask;
+        stored.repeatsSound = repeats;
+        stored.snoozedUntil = QDateTime(QDate(2026, 1, 5), QTime(7, 10), Qt::UTC);
+        openEditor(stored);
+        QCOMPARE(control<QCheckBox>("repeatSoundBox")->isChecked(), repeats);
+        control<QCheckBox>("repeatSoundBox")->click();
+        const Alarm saved = save();
+        QCOMPARE(saved.repeatsSound, !repeats);
+        QVERIFY(!saved.snoozedUntil);
+    }
 }
 
 void TestAlarmEditor::okAndDeleteLeaveClosingToTheOwner()

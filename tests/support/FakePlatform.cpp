@@ -24,10 +24,12 @@ void FakeSoundPlayer::finish()
     emit finished();
 }
 
-bool FakeProcessLauncher::startDetached(const QString &commandLine)
+bool FakeProcessLauncher::startDetached(const QString &commandLine, QString &whyNot)
 {
-    if (failing.contains(commandLine))
+    if (failing.contains(commandLine)) {
+        whyNot = failureReason;
         return false;
+    }
     started.append(commandLine);
     return true;
 }

@@ -42,9 +42,10 @@ private:
 class FakeProcessLauncher final : public ProcessLauncher
 {
 public:
-    bool startDetached(const QString &commandLine) override;
+    bool startDetached(const QString &commandLine, QString &whyNot) override;
     QStringList started;
-    QStringList failing; // command lines that cannot be started
+    QStringList failing; // command lines that cannot be started, for failureReason
+    QString failureReason = QStringLiteral("not found");
 };
 
 class FakeShellOpener final : public ShellOpener
