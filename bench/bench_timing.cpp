@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
     LinuxSystemClock clock;
     Platform platform{
         clock,       fakes.sound,      fakes.launcher, fakes.shell,   fakes.dateTimePanel,
-        fakes.power, fakes.timeSetter, fakes.messages, fakes.trayHost};
+        fakes.power, fakes.timeSetter, fakes.messages, fakes.trayHost, fakes.autostart};
     SettingsFile settings(settingsPath);
     MainWindow window(platform, settings);
     window.show();
