@@ -12,10 +12,10 @@ constexpr int MessageLength = 40;
 
 } // namespace
 
-NextAlarm::NextAlarm(const QLocale &locale) : m_locale(locale) {}
+NextAlarm::NextAlarm(const QLocale &locale) : m_locale(locale)
+{}
 
-std::optional<UpcomingAlarm> NextAlarm::find(const SettingsSnapshot &settings,
-                                             const QDateTime &now)
+std::optional<UpcomingAlarm> NextAlarm::find(const SettingsSnapshot &settings, const QDateTime &now)
 {
     const bool passed = m_next && m_next->dueSecond < now;
     if (m_readFrom == settings.text() && !passed && now >= m_foundAt)
@@ -42,9 +42,10 @@ std::optional<UpcomingAlarm> NextAlarm::find(const SettingsSnapshot &settings,
 
 QString nextAlarmLine(const UpcomingAlarm &alarm, const QLocale &locale)
 {
-    QString line = QStringLiteral("Next alarm: %1 %2")
-                       .arg(locale.dayName(alarm.dueSecond.date().dayOfWeek(), QLocale::ShortFormat),
-                            alarm.dueSecond.time().toString(QStringLiteral("HH:mm")));
+    QString line =
+        QStringLiteral("Next alarm: %1 %2")
+            .arg(locale.dayName(alarm.dueSecond.date().dayOfWeek(), QLocale::ShortFormat),
+                 alarm.dueSecond.time().toString(QStringLiteral("HH:mm")));
     QString message = alarm.message.section(u'\n', 0, 0).trimmed();
     if (message.isEmpty())
         return line;

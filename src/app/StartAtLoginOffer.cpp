@@ -18,8 +18,7 @@ StartAtLoginOffer::StartAtLoginOffer(SettingsFile &settings, AutostartEntry &aut
                                      MessageBox &messages, QWidget *parent)
     : QObject(parent), m_settings(settings), m_autostart(autostart), m_messages(messages),
       m_parent(parent)
-{
-}
+{}
 
 void StartAtLoginOffer::alarmSaved(int alarmsBefore)
 {

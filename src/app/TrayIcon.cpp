@@ -63,8 +63,7 @@ void TrayIcon::remove()
 
 void TrayIcon::setNextAlarm(const QString &nextAlarm)
 {
-    const QString tip =
-        nextAlarm.isEmpty() ? productTitle() : productTitle() + u'\n' + nextAlarm;
+    const QString tip = nextAlarm.isEmpty() ? productTitle() : productTitle() + u'\n' + nextAlarm;
     if (m_icon->toolTip() != tip)
         m_icon->setToolTip(tip);
 }

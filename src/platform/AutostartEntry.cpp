@@ -41,8 +41,7 @@ QString entryValue(const QString &text)
 
 XdgAutostartEntry::XdgAutostartEntry(const QString &path, const QString &program)
     : m_path(path), m_program(program)
-{
-}
+{}
 
 QString XdgAutostartEntry::defaultPath()
 {

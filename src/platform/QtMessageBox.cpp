@@ -30,8 +30,8 @@ void QtMessageBox::information(QWidget *parent, const QString &title, const QStr
 void QtMessageBox::question(QWidget *parent, const QString &title, const QString &text,
                             std::function<void(bool yes)> answered)
 {
-    QMessageBox *box = showBox(QMessageBox::Question, parent, title, text,
-                               QMessageBox::Yes | QMessageBox::No);
+    QMessageBox *box =
+        showBox(QMessageBox::Question, parent, title, text, QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(QMessageBox::Yes);
     // finished() comes once, also when the box is closed by its title bar or Escape (No).
     QObject::connect(box, &QDialog::finished, box, [box, answered = std::move(answered)] {

@@ -36,8 +36,8 @@ QDateTime at(int day, int h, int mi, int s = 0)
 QByteArray alarm(int slot, const char *days, const char *time, const char *message = "0",
                  const char *snooze = "")
 {
-    QByteArray text = "[Alarm" + QByteArray::number(slot) + "]\nATime=" + time +
-                      "\nADays=" + days + "\nAMessage=" + message + "\n";
+    QByteArray text = "[Alarm" + QByteArray::number(slot) + "]\nATime=" + time + "\nADays=" + days +
+                      "\nAMessage=" + message + "\n";
     if (*snooze)
         text += QByteArray("ASnooze=") + snooze + "\n";
     return text;
@@ -73,8 +73,8 @@ void TestNextAlarm::next_data()
         << alarm(1, weekend, "2026-01-01 07:00:00") << at(10, 23, 0) << at(11, 7, 0) << "";
     QTest::newRow("today only, to come")
         << alarm(1, today, "2026-01-05 09:15:00") << at(5, 9, 0) << at(5, 9, 15) << "";
-    QTest::newRow("today only, past") << alarm(1, today, "2026-01-05 09:15:00") << at(5, 9, 16)
-                                      << QDateTime() << "";
+    QTest::newRow("today only, past")
+        << alarm(1, today, "2026-01-05 09:15:00") << at(5, 9, 16) << QDateTime() << "";
     QTest::newRow("today only past, every day still to come")
         << alarm(1, today, "2026-01-05 09:15:00") + alarm(2, every, "2026-01-01 07:00:00", "Up")
         << at(5, 9, 16) << at(6, 7, 0) << "Up";
@@ -87,23 +87,23 @@ void TestNextAlarm::next_data()
                alarm(2, every, "2026-01-01 07:00:00", "Two")
         << at(5, 6, 0) << at(5, 7, 0) << "Two";
     QTest::newRow("snoozed before its next ring")
-        << alarm(1, every, "2026-01-01 07:00:00", "Snoozed", "2026-01-05 07:09:00")
-               + alarm(2, every, "2026-01-01 08:00:00", "Other")
+        << alarm(1, every, "2026-01-01 07:00:00", "Snoozed", "2026-01-05 07:09:00") +
+               alarm(2, every, "2026-01-01 08:00:00", "Other")
         << at(5, 7, 5) << at(5, 7, 9) << "Snoozed";
     QTest::newRow("snooze later than the next ring")
-        << alarm(1, mondays, "2026-01-01 07:00:00", "Snoozed", "2026-01-05 07:09:00")
-        << at(5, 6, 0) << at(5, 7, 0) << "Snoozed";
+        << alarm(1, mondays, "2026-01-01 07:00:00", "Snoozed", "2026-01-05 07:09:00") << at(5, 6, 0)
+        << at(5, 7, 0) << "Snoozed";
     QTest::newRow("snooze of a today-only alarm that has passed")
-        << alarm(1, today, "2026-01-05 07:00:00", "Snoozed", "2026-01-05 07:09:00")
-        << at(5, 7, 5) << at(5, 7, 9) << "Snoozed";
+        << alarm(1, today, "2026-01-05 07:00:00", "Snoozed", "2026-01-05 07:09:00") << at(5, 7, 5)
+        << at(5, 7, 9) << "Snoozed";
     QTest::newRow("snooze passed")
-        << alarm(1, today, "2026-01-05 07:00:00", "Snoozed", "2026-01-05 07:09:00")
-        << at(5, 7, 10) << QDateTime() << "";
+        << alarm(1, today, "2026-01-05 07:00:00", "Snoozed", "2026-01-05 07:09:00") << at(5, 7, 10)
+        << QDateTime() << "";
     QTest::newRow("unreadable time hides no other")
         << alarm(1, every, "half past seven") + alarm(2, every, "2026-01-01 08:00:00", "Ok")
         << at(5, 6, 0) << at(5, 8, 0) << "Ok";
-    QTest::newRow("days without a day") << alarm(1, "000000000", "2026-01-01 07:00:00")
-                                        << at(5, 6, 0) << QDateTime() << "";
+    QTest::newRow("days without a day")
+        << alarm(1, "000000000", "2026-01-01 07:00:00") << at(5, 6, 0) << QDateTime() << "";
 }
 
 void TestNextAlarm::next()
@@ -146,17 +146,18 @@ void TestNextAlarm::line_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("with a message")
-        << at(5, 7, 0) << "Time to get up" << "Next alarm: Mon 07:00, Time to get up";
-    QTest::newRow("without a message") << at(10, 19, 5) << "" << "Next alarm: Sat 19:05";
-    QTest::newRow("blank message") << at(11, 0, 0) << "  " << "Next alarm: Sun 00:00";
+    QTest::newRow("with a message") << at(5, 7, 0) << "Time to get up"
+                                    << "Next alarm: Mon 07:00, Time to get up";
+    QTest::newRow("without a message") << at(10, 19, 5) << ""
+                                       << "Next alarm: Sat 19:05";
+    QTest::newRow("blank message") << at(11, 0, 0) << "  "
+                                   << "Next alarm: Sun 00:00";
     QTest::newRow("first line only") << at(6, 23, 59) << "Pack\nand go"
                                      << "Next alarm: Tue 23:59, Pack";
     QTest::newRow("forty characters stay")
         << at(7, 7, 0) << QString(40, u'a') << "Next alarm: Wed 07:00, " + QString(40, u'a');
-    QTest::newRow("longer is cut")
-        << at(8, 7, 0) << QString(41, u'b')
-        << "Next alarm: Thu 07:00, " + QString(39, u'b') + QChar(0x2026);
+    QTest::newRow("longer is cut") << at(8, 7, 0) << QString(41, u'b')
+                                   << "Next alarm: Thu 07:00, " + QString(39, u'b') + QChar(0x2026);
     QTest::newRow("never half a character")
         << at(9, 7, 0) << QString(38, u'c') + QStringLiteral("\U0001F600\U0001F600")
         << "Next alarm: Fri 07:00, " + QString(38, u'c') + QChar(0x2026);

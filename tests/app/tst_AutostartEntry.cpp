@@ -58,7 +58,8 @@ void TestAutostartEntry::writtenAndRemoved()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // The autostart folder does not exist yet.
-    const QString path = dir.filePath(QStringLiteral("config/autostart/org.example.Horavia.desktop"));
+    const QString path =
+        dir.filePath(QStringLiteral("config/autostart/org.example.Horavia.desktop"));
     XdgAutostartEntry entry(path, QStringLiteral("/usr/bin/horavia"));
     QVERIFY(!entry.isEnabled());
 

@@ -55,6 +55,8 @@ private slots:
     void startAtLoginFollowsTheEntry_data();
     void startAtLoginFollowsTheEntry();
     void firstAlarmOffersStartAtLoginOnce();
+    void startAtLoginOfferedOnlyForTheFirstAlarm_data();
+    void startAtLoginOfferedOnlyForTheFirstAlarm();
     void trayTipNamesTheNextAlarm();
 
 private:
@@ -382,7 +384,7 @@ void TestMainWindow::countdownAnswersWhileEveryOtherWindowIsOpen()
     storeAlarm(1, QStringLiteral("2026-06-02 02:00:05"), QStringLiteral("1"));
     QtMessageBox messages;
     FakePlatform &f = *m_fakes;
-    Platform platform{f.clock, f.sound,      f.launcher, f.shell,   f.dateTimePanel,
+    Platform platform{f.clock, f.sound,      f.launcher, f.shell,    f.dateTimePanel,
                       f.power, f.timeSetter, messages,   f.trayHost, f.autostart};
     MainWindow window(platform, *m_settings);
     window.show();
@@ -555,6 +557,50 @@ void TestMainWindow::firstAlarmOffersStartAtLoginOnce()
     QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
 }
 
+void TestMainWindow::startAtLoginOfferedOnlyForTheFirstAlarm_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("first alarm, answered No") << "first" << true;
+    QTest::newRow("second alarm") << "second" << false;
+    QTest::newRow("the only alarm edited") << "edit" << false;
+    QTest::newRow("already starts at login") << "starts at login" << false;
+    QTest::newRow("offered before") << "offered" << false;
+    QTest::newRow("all slots in use") << "full" << false;
+}
+
+void TestMainWindow::startAtLoginOfferedOnlyForTheFirstAlarm()
+{
+    QFETCH(QString, situation);
+    QFETCH(bool, offered);
+    if (situation == QLatin1String("second") || situation == QLatin1String("edit"))
+        storeAlarm(1, QStringLiteral("2026-06-01 07:00:00"), QStringLiteral("0"));
+    if (situation == QLatin1String("full")) {
+        for (AlarmSlot slot = FirstAlarmSlot; slot <= LastAlarmSlot; ++slot)
+            storeAlarm(slot, QStringLiteral("2026-06-01 07:00:00"), QStringLiteral("0"));
+    }
+    m_fakes->autostart.enabled = situation == QLatin1String("starts at login");
+    if (situation == QLatin1String("offered"))
+        QVERIFY(m_settings->write(u"Alarm Options", {{"StartAtLoginOffered", "1"}}));
+    Platform platform = m_fakes->platform();
+    MainWindow window(platform, *m_settings);
+
+    if (situation == QLatin1String("edit"))
+        window.alarms()->editAlarm(1, QStringLiteral("Alarm 1"));
+    else
+        window.newAlarm();
+    window.alarms()->editor()->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+
+    QCOMPARE(m_fakes->messages.questionOpen(), offered);
+    if (!offered)
+        return;
+    m_fakes->messages.answer(false);
+    QVERIFY(!m_fakes->autostart.enabled);
+    QVERIFY(!window.trayIcon()->startAtLoginAction->isChecked());
+    QVERIFY(m_settings->read().value(u"Alarm Options", u"StartAtLoginOffered"));
+}
+
 void TestMainWindow::trayTipNamesTheNextAlarm()
 {
     // Tuesday 2 June 2026, 02:00 local.
@@ -564,12 +610,14 @@ void TestMainWindow::trayTipNamesTheNextAlarm()
     Platform platform = m_fakes->platform();
     MainWindow window(platform, *m_settings);
     const QSystemTrayIcon *icon = window.trayIcon()->icon();
-    QCOMPARE(icon->toolTip(), QStringLiteral("Horavia 1.21\nNext alarm: Tue 07:00, Time to get up"));
+    QCOMPARE(icon->toolTip(),
+             QStringLiteral("Horavia 1.21\nNext alarm: Tue 07:00, Time to get up"));
 
     // Past the alarm, the tick finds the next day's.
     m_fakes->clock.setLocal(2026, 6, 2, 7, 0, 1);
     window.tick();
-    QCOMPARE(icon->toolTip(), QStringLiteral("Horavia 1.21\nNext alarm: Wed 07:00, Time to get up"));
+    QCOMPARE(icon->toolTip(),
+             QStringLiteral("Horavia 1.21\nNext alarm: Wed 07:00, Time to get up"));
 
     // Removed: the title alone.
     QVERIFY(m_settings->removeSection(AlarmStore::section(3)));
