@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 // One argument of an Exec line: quoted when it holds a reserved character, with the four
-// characters that stay special inside quotes escaped (Desktop Entry, "The Exec key").
+// characters that stay special inside quotes escaped, as desktops read Exec lines.
 QString execArgument(const QString &argument)
 {
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
