@@ -71,8 +71,8 @@ int main(int argc, char *argv[])
     FakePlatform fakes;
     LinuxSystemClock clock;
     Platform platform{
-        clock,       fakes.sound,      fakes.launcher, fakes.shell,   fakes.dateTimePanel,
-        fakes.power, fakes.timeSetter, fakes.messages, fakes.trayHost};
+        clock,       fakes.sound,      fakes.launcher, fakes.shell,    fakes.dateTimePanel,
+        fakes.power, fakes.timeSetter, fakes.messages, fakes.trayHost, fakes.autostart};
     SettingsFile settings(settingsPath);
     MainWindow window(platform, settings);
     window.show();

@@ -105,9 +105,10 @@ void AlarmCenter::openEditor(std::optional<AlarmSlot> slot, const QString &capti
 
 void AlarmCenter::save(const Alarm &alarm)
 {
+    const SettingsSnapshot before = m_store.read();
     std::optional<AlarmSlot> slot = m_editedSlot;
     if (!slot) {
-        slot = AlarmStore::freeSlot(m_store.read());
+        slot = AlarmStore::freeSlot(before);
         if (!slot) {
             m_platform.messages.warning(
                 m_editor, QStringLiteral("Horavia"),
@@ -124,6 +125,7 @@ void AlarmCenter::save(const Alarm &alarm)
     rebuildAlarmMenu();
     if (m_editor)
         m_editor->accept();
+    emit alarmSaved(int(AlarmStore::slotsInUse(before).size()));
 }
 
 bool AlarmCenter::deleteAlarm(AlarmSlot slot, QWidget *messageParent)

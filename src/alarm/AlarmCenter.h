@@ -55,6 +55,10 @@ public:
     AlarmEditor *editor() const;
     AlarmRinger *ringer() const { return m_ringer; }
 
+signals:
+    // An alarm from the editor was stored; alarmsBefore is how many were stored before it.
+    void alarmSaved(int alarmsBefore);
+
 private:
     void openEditor(std::optional<AlarmSlot> slot, const QString &caption);
     void save(const Alarm &alarm);

@@ -5,8 +5,10 @@
 #include "alarm/AlarmCenter.h"
 #include "app/AboutDialog.h"
 #include "app/ProductInfo.h"
+#include "app/StartAtLoginOffer.h"
 #include "app/TrayIcon.h"
 #include "app/WindowOrder.h"
+#include "platform/AutostartEntry.h"
 #include "platform/DataFolder.h"
 #include "platform/DateTimePanel.h"
 #include "platform/MessageBox.h"
@@ -28,6 +30,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QSessionManager>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -87,6 +90,12 @@ MainWindow::MainWindow(Platform &platform, SettingsFile &settings, QWidget *pare
             [this](QSessionManager &) { m_sessionEnding = true; });
 
     m_alarms = new AlarmCenter(m_platform, m_settings, this, ui->alarmTimerMenu, nullptr, this);
+    m_startAtLoginOffer =
+        new StartAtLoginOffer(m_settings, m_platform.autostart, m_platform.messages, this);
+    connect(m_alarms, &AlarmCenter::alarmSaved, m_startAtLoginOffer,
+            &StartAtLoginOffer::alarmSaved);
+    connect(m_startAtLoginOffer, &StartAtLoginOffer::accepted, this,
+            [this] { setStartAtLogin(true); });
     m_timeSync = new TimeSync(m_platform, m_settings, this);
     connect(m_timeSync, &TimeSync::statusChanged, this, [this](const QString &text) {
         // The window is narrow; the whole text is in the tip when it is cut short.
@@ -121,6 +130,7 @@ void MainWindow::startUp()
     m_zonePicker.emplace(m_clock, ui->zoneCombo, ui->zoneTimeLabel);
     m_zonePicker->fillZoneList();
     m_alarms->rebuildAlarmMenu(settings);
+    showNextAlarm(settings);
 
     // The time labels stand out in the highlight colour.
     for (QLabel *label :
@@ -138,7 +148,11 @@ void MainWindow::finishStartUp()
         return;
     m_startUpFinished = true;
     m_tray->show();
+    // Hidden away in a tray that turned out not to be there, the window would be lost.
+    if (!isVisible() && !trayAvailable())
+        restore();
     setSkipTaskbar(this, trayAvailable());
+    showStartAtLogin();
     reportUnreadableSettings();
 }
 
@@ -180,6 +194,12 @@ void MainWindow::connectCommands()
     bind(m_tray->homePageAction, &MainWindow::openHomePage);
     bind(m_tray->aboutAction, &MainWindow::showAbout);
     bind(m_tray->exitAction, &MainWindow::exitProgram);
+
+    for (QAction *action : {ui->actionStartAtLogin, m_tray->startAtLoginAction})
+        connect(action, &QAction::triggered, this, &MainWindow::setStartAtLogin);
+    // The entry may change outside the program; the marks follow it when a menu opens.
+    connect(ui->toolsMenu, &QMenu::aboutToShow, this, &MainWindow::showStartAtLogin);
+    connect(m_tray->menu(), &QMenu::aboutToShow, this, &MainWindow::showStartAtLogin);
 
     bind(ui->actionToolAdjust, &MainWindow::openDateTimePanel);
     bind(ui->actionToolCalendar, &MainWindow::showCalendar);
@@ -281,6 +301,31 @@ void MainWindow::openWithShell(const QUrl &target)
     m_platform.shell.open(target);
 }
 
+void MainWindow::setStartAtLogin(bool enabled)
+{
+    if (!m_platform.autostart.setEnabled(enabled)) {
+        m_platform.messages.warning(
+            this, QStringLiteral("Horavia"),
+            (enabled ? tr("Horavia could not be set to start at login.\n%1")
+                     : tr("Horavia could not be kept from starting at login.\n%1"))
+                .arg(m_platform.autostart.errorString()));
+    }
+    showStartAtLogin();
+}
+
+void MainWindow::showStartAtLogin()
+{
+    const bool enabled = m_platform.autostart.isEnabled();
+    ui->actionStartAtLogin->setChecked(enabled);
+    m_tray->startAtLoginAction->setChecked(enabled);
+}
+
+void MainWindow::showNextAlarm(const SettingsSnapshot &settings)
+{
+    const std::optional<UpcomingAlarm> next = m_nextAlarm.find(settings, m_clock.readings.local);
+    m_tray->setNextAlarm(next ? nextAlarmLine(*next) : QString());
+}
+
 void MainWindow::scheduleNextTick()
 {
     m_timer->start(m_platform.clock.msecsToNextSecond() + TickMarginMsecs);
@@ -296,6 +341,7 @@ void MainWindow::tick()
     if (!m_clocksBehind)
         showClocks(settings);
     m_alarms->check(settings);
+    showNextAlarm(settings);
     m_timeTip.tick(m_clock.readings.local);
     scheduleNextTick();
 }
@@ -339,6 +385,19 @@ void MainWindow::hideToTray()
         hide();
     else
         setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void MainWindow::startInTray()
+{
+    if (!m_platform.trayHost.available()) {
+        show();
+        return;
+    }
+    // Neither painted nor hidden, the window would never come to finish its start-up.
+    if (!m_startUpFinishing) {
+        m_startUpFinishing = true;
+        QMetaObject::invokeMethod(this, &MainWindow::finishStartUp, Qt::QueuedConnection);
+    }
 }
 
 void MainWindow::restore()

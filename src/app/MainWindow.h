@@ -2,6 +2,7 @@
 #pragma once
 
 #include "accessories/TimeTip.h"
+#include "alarm/NextAlarm.h"
 #include "clock/ClockArithmetic.h"
 #include "clock/ClockPanels.h"
 #include "clock/ZonePicker.h"
@@ -25,6 +26,7 @@ class QTimer;
 class SettingsFile;
 class SettingsSnapshot;
 class SetUserClockDialog;
+class StartAtLoginOffer;
 class TimeSync;
 class TrayIcon;
 class WindowOrder;
@@ -45,6 +47,9 @@ public:
 
     // Restore: normal state, shown, raised.
     void restore();
+    // Starts hidden in the tray where the desktop has one, shown otherwise; start-up
+    // finishes either way (the tray icon comes).
+    void startInTray();
     // Exit: removes the tray icon, closes every other window, newest first, closes this
     // one and asks the program to end (exitRequested).
     void exitProgram();
@@ -59,6 +64,8 @@ public:
     void openHomePage();
     void showAbout();
     void openWithShell(const QUrl &target);
+    // Start at Login: writes or removes the autostart entry, or says why it could not.
+    void setStartAtLogin(bool enabled);
 
     const ClockState &clockState() const { return m_clock; }
     AlarmCenter *alarms() const { return m_alarms; }
@@ -87,6 +94,9 @@ private:
     void storeWorldClocks(SetUserClockDialog *dialog, const ChosenClocks &clocks);
     void hideToTray();
     bool trayAvailable() const;
+    // The check marks of Start at Login, from the autostart entry as it is now.
+    void showStartAtLogin();
+    void showNextAlarm(const SettingsSnapshot &settings);
 
     Platform &m_platform;
     SettingsFile &m_settings;
@@ -102,6 +112,8 @@ private:
     QPointer<CalendarWindow> m_calendar;
     QPointer<AboutDialog> m_about;
     TimeTip m_timeTip;
+    NextAlarm m_nextAlarm;
+    StartAtLoginOffer *m_startAtLoginOffer = nullptr;
     WindowOrder *m_windowOrder = nullptr;
     QTimer *m_timer = nullptr;
     bool m_clocksBehind = false; // ticks passed while the window was hidden

@@ -20,6 +20,8 @@ TrayIcon::TrayIcon(const TrayHost &host, QObject *parent)
     alarmTimerAction = m_menu->addAction(QStringLiteral("Alarm Timer"));
     calendarAction = m_menu->addAction(QStringLiteral("Calendar..."));
     setUserClockAction = m_menu->addAction(QStringLiteral("Set User Clock..."));
+    startAtLoginAction = m_menu->addAction(QStringLiteral("Start at Login"));
+    startAtLoginAction->setCheckable(true);
     m_menu->addSeparator();
     QMenu *help = m_menu->addMenu(QStringLiteral("Help"));
     contentsAction = help->addAction(QStringLiteral("Contents"));
@@ -57,6 +59,13 @@ void TrayIcon::show()
 void TrayIcon::remove()
 {
     m_icon->hide();
+}
+
+void TrayIcon::setNextAlarm(const QString &nextAlarm)
+{
+    const QString tip = nextAlarm.isEmpty() ? productTitle() : productTitle() + u'\n' + nextAlarm;
+    if (m_icon->toolTip() != tip)
+        m_icon->setToolTip(tip);
 }
 
 bool TrayIcon::isShown() const

@@ -21,6 +21,8 @@ public:
     void remove();
     // True while the icon is shown in a tray that the desktop really has.
     bool isShown() const;
+    // The tip: the product title, and below it nextAlarm when it is not empty.
+    void setNextAlarm(const QString &nextAlarm);
 
     QMenu *menu() const { return m_menu; }
     QSystemTrayIcon *icon() const { return m_icon; }
@@ -31,6 +33,7 @@ public:
     QAction *alarmTimerAction = nullptr;
     QAction *calendarAction = nullptr;
     QAction *setUserClockAction = nullptr;
+    QAction *startAtLoginAction = nullptr; // checkable
     QAction *contentsAction = nullptr;
     QAction *homePageAction = nullptr;
     QAction *aboutAction = nullptr;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/ProductInfo.h"
 #include "app/SingleInstance.h"
 #include "app/StartUpPreload.h"
+#include "platform/AutostartEntry.h"
 #include "platform/DataFolder.h"
 #include "platform/DesktopDateTimePanel.h"
 #include "platform/DesktopShellOpener.h"
@@ -37,6 +39,14 @@ bool displayMissing()
 
 int main(int argc, char *argv[])
 {
+    // --help and --version answer before anything needs a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLineResult commandLine = readCommandLine(arguments);
+    if (!commandLine.start)
+        return commandLine.exitCode;
+
     if (displayMissing()) {
         std::fputs("horavia: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
                    "to run it without a desktop use: xvfb-run -a horavia\n",
@@ -68,14 +78,21 @@ int main(int argc, char *argv[])
     TimedatedTimeSetter timeSetter;
     QtMessageBox messages;
     DesktopTrayHost trayHost;
-    Platform platform{clock, sound,      launcher, shell,   dateTimePanel,
-                      power, timeSetter, messages, trayHost};
+    // The entry starts this very program: an installed one from its installed place, one in
+    // a build folder or portable copy from there.
+    XdgAutostartEntry autostart(XdgAutostartEntry::defaultPath(),
+                                QCoreApplication::applicationFilePath());
+    Platform platform{clock, sound,      launcher, shell,    dateTimePanel,
+                      power, timeSetter, messages, trayHost, autostart};
 
     SettingsFile settings(SettingsFile::defaultPath());
     MainWindow window(platform, settings);
     QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::restore);
     QObject::connect(&window, &MainWindow::exitRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    window.show();
+    if (commandLine.start->inTray)
+        window.startInTray();
+    else
+        window.show();
     return app.exec();
 }

@@ -10,4 +10,6 @@ class QtMessageBox final : public MessageBox
 public:
     void warning(QWidget *parent, const QString &title, const QString &text) override;
     void information(QWidget *parent, const QString &title, const QString &text) override;
+    void question(QWidget *parent, const QString &title, const QString &text,
+                  std::function<void(bool yes)> answered) override;
 };

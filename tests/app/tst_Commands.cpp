@@ -53,6 +53,8 @@ QString observed(const FakePlatform &fakes, const QString &windowTitle)
 {
     if (fakes.dateTimePanel.opens > 0)
         return QStringLiteral("date-and-time settings");
+    if (fakes.autostart.enabled)
+        return QStringLiteral("starts at login");
     if (!fakes.shell.opened.isEmpty())
         return QStringLiteral("open ") + fakes.shell.opened.constLast().toString();
     return windowTitle.isEmpty() ? QStringLiteral("nothing")
@@ -156,6 +158,9 @@ void TestCommands::entries_data()
                                        << "help";
         QTest::newRow(p + " Home Page") << place << "Horavia Home Page"
                                         << "" << home;
+        QTest::newRow(p + " Start at Login") << place << "Start at Login"
+                                             << ""
+                                             << "starts at login";
     }
     QTest::newRow("toolbar Adjust") << "toolbar"
                                     << "Adjust"

@@ -50,6 +50,14 @@ private slots:
     void unreadableSettingsAreReportedOnce();
     void countdownAnswersWhileEveryOtherWindowIsOpen();
     void clocksAndMenusGoOnWhileASoundPlays();
+    void startInTray_data();
+    void startInTray();
+    void startAtLoginFollowsTheEntry_data();
+    void startAtLoginFollowsTheEntry();
+    void firstAlarmOffersStartAtLoginOnce();
+    void startAtLoginOfferedOnlyForTheFirstAlarm_data();
+    void startAtLoginOfferedOnlyForTheFirstAlarm();
+    void trayTipNamesTheNextAlarm();
 
 private:
     void storeAlarm(AlarmSlot slot, const QString &time, const QString &shutdown);
@@ -266,6 +274,7 @@ void TestMainWindow::menuCaptions()
         "<",
         "Calendar...",
         "Set User Clock...",
+        "Start at Login",
         "<",
         "&Help>",
         "Contents",
@@ -296,6 +305,7 @@ void TestMainWindow::trayMenuCaptions()
         "Alarm Timer",
         "Calendar...",
         "Set User Clock...",
+        "Start at Login",
         "-",
         "Help>",
         "Contents",
@@ -374,8 +384,8 @@ void TestMainWindow::countdownAnswersWhileEveryOtherWindowIsOpen()
     storeAlarm(1, QStringLiteral("2026-06-02 02:00:05"), QStringLiteral("1"));
     QtMessageBox messages;
     FakePlatform &f = *m_fakes;
-    Platform platform{f.clock, f.sound,      f.launcher, f.shell,   f.dateTimePanel,
-                      f.power, f.timeSetter, messages,   f.trayHost};
+    Platform platform{f.clock, f.sound,      f.launcher, f.shell,    f.dateTimePanel,
+                      f.power, f.timeSetter, messages,   f.trayHost, f.autostart};
     MainWindow window(platform, *m_settings);
     window.show();
     window.showSetUserClock();
@@ -444,6 +454,175 @@ void TestMainWindow::clocksAndMenusGoOnWhileASoundPlays()
     m_fakes->sound.finish();
     QCOMPARE(m_fakes->launcher.started, QStringList{"after-the-sound"});
     window.exitProgram();
+}
+
+void TestMainWindow::startInTray_data()
+{
+    QTest::addColumn<bool>("trayAvailable");
+    QTest::newRow("with a tray") << true;
+    QTest::newRow("without a tray") << false;
+}
+
+void TestMainWindow::startInTray()
+{
+    QFETCH(bool, trayAvailable);
+    m_fakes->trayHost.isAvailable = trayAvailable;
+    Platform platform = m_fakes->platform();
+    MainWindow window(platform, *m_settings);
+
+    window.startInTray();
+
+    // Start-up finishes although the window is never painted: the icon comes.
+    QTRY_VERIFY(window.trayIcon()->icon()->isVisible());
+    QCOMPARE(window.isVisible(), !trayAvailable);
+    if (trayAvailable) {
+        window.restore();
+        QVERIFY(window.isVisible());
+    }
+}
+
+void TestMainWindow::startAtLoginFollowsTheEntry_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("Tools menu") << "actionStartAtLogin";
+    QTest::newRow("tray menu") << "tray";
+}
+
+void TestMainWindow::startAtLoginFollowsTheEntry()
+{
+    QFETCH(QString, place);
+    Platform platform = m_fakes->platform();
+    MainWindow window(platform, *m_settings);
+    auto *menuAction = window.findChild<QAction *>(QStringLiteral("actionStartAtLogin"));
+    QAction *trayAction = window.trayIcon()->startAtLoginAction;
+    QAction *action = place == QLatin1String("tray") ? trayAction : menuAction;
+    QVERIFY(action->isCheckable());
+    QVERIFY(!action->isChecked());
+
+    action->trigger();
+    QVERIFY(m_fakes->autostart.enabled);
+    QVERIFY(menuAction->isChecked());
+    QVERIFY(trayAction->isChecked());
+
+    action->trigger();
+    QVERIFY(!m_fakes->autostart.enabled);
+    QVERIFY(!menuAction->isChecked());
+    QVERIFY(!trayAction->isChecked());
+
+    // An entry that cannot be written: the mark stays off and the user is told.
+    m_fakes->autostart.failing = true;
+    action->trigger();
+    QVERIFY(!menuAction->isChecked());
+    QVERIFY(!trayAction->isChecked());
+    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
+    QCOMPARE(m_fakes->messages.shown[0].kind, QStringLiteral("warning"));
+    QCOMPARE(m_fakes->messages.shown[0].text,
+             QStringLiteral("Horavia could not be set to start at login.\nPermission denied"));
+
+    // Changed from outside: the marks follow when a menu opens.
+    m_fakes->autostart.enabled = true;
+    emit window.trayIcon()->menu()->aboutToShow();
+    QVERIFY(menuAction->isChecked());
+    QVERIFY(trayAction->isChecked());
+}
+
+void TestMainWindow::firstAlarmOffersStartAtLoginOnce()
+{
+    Platform platform = m_fakes->platform();
+    MainWindow window(platform, *m_settings);
+    const auto saveNewAlarm = [&window] {
+        window.newAlarm();
+        window.alarms()->editor()->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+    };
+    const QString question =
+        QStringLiteral("Alarms ring only while Horavia runs. Start it at login?");
+
+    saveNewAlarm();
+    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
+    QCOMPARE(m_fakes->messages.shown[0].kind, QStringLiteral("question"));
+    QCOMPARE(m_fakes->messages.shown[0].text, question);
+    // The menu stays usable while the question waits.
+    QVERIFY(!QApplication::activeModalWidget());
+    m_fakes->messages.answer(true);
+    QVERIFY(m_fakes->autostart.enabled);
+    QVERIFY(window.trayIcon()->startAtLoginAction->isChecked());
+    QCOMPARE(m_settings->read().value(u"Alarm Options", u"StartAtLoginOffered"),
+             std::optional<QString>(QStringLiteral("1")));
+
+    // Asked once: not again for the next first alarm, even after starting at login stopped.
+    window.trayIcon()->startAtLoginAction->trigger();
+    QVERIFY(!m_fakes->autostart.enabled);
+    QVERIFY(m_settings->removeSection(AlarmStore::section(1)));
+    saveNewAlarm();
+    QCOMPARE(m_fakes->messages.shown.size(), size_t(1));
+}
+
+void TestMainWindow::startAtLoginOfferedOnlyForTheFirstAlarm_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("first alarm, answered No") << "first" << true;
+    QTest::newRow("second alarm") << "second" << false;
+    QTest::newRow("the only alarm edited") << "edit" << false;
+    QTest::newRow("already starts at login") << "starts at login" << false;
+    QTest::newRow("offered before") << "offered" << false;
+    QTest::newRow("all slots in use") << "full" << false;
+}
+
+void TestMainWindow::startAtLoginOfferedOnlyForTheFirstAlarm()
+{
+    QFETCH(QString, situation);
+    QFETCH(bool, offered);
+    if (situation == QLatin1String("second") || situation == QLatin1String("edit"))
+        storeAlarm(1, QStringLiteral("2026-06-01 07:00:00"), QStringLiteral("0"));
+    if (situation == QLatin1String("full")) {
+        for (AlarmSlot slot = FirstAlarmSlot; slot <= LastAlarmSlot; ++slot)
+            storeAlarm(slot, QStringLiteral("2026-06-01 07:00:00"), QStringLiteral("0"));
+    }
+    m_fakes->autostart.enabled = situation == QLatin1String("starts at login");
+    if (situation == QLatin1String("offered"))
+        QVERIFY(m_settings->write(u"Alarm Options", {{"StartAtLoginOffered", "1"}}));
+    Platform platform = m_fakes->platform();
+    MainWindow window(platform, *m_settings);
+
+    if (situation == QLatin1String("edit"))
+        window.alarms()->editAlarm(1, QStringLiteral("Alarm 1"));
+    else
+        window.newAlarm();
+    window.alarms()->editor()->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+
+    QCOMPARE(m_fakes->messages.questionOpen(), offered);
+    if (!offered)
+        return;
+    m_fakes->messages.answer(false);
+    QVERIFY(!m_fakes->autostart.enabled);
+    QVERIFY(!window.trayIcon()->startAtLoginAction->isChecked());
+    QVERIFY(m_settings->read().value(u"Alarm Options", u"StartAtLoginOffered"));
+}
+
+void TestMainWindow::trayTipNamesTheNextAlarm()
+{
+    // Tuesday 2 June 2026, 02:00 local.
+    QVERIFY(m_settings->write(AlarmStore::section(3), {{"ATime", "2026-06-01 07:00:00"},
+                                                       {"ADays", EveryDayMask},
+                                                       {"AMessage", "Time to get up\\nNow"}}));
+    Platform platform = m_fakes->platform();
+    MainWindow window(platform, *m_settings);
+    const QSystemTrayIcon *icon = window.trayIcon()->icon();
+    QCOMPARE(icon->toolTip(),
+             QStringLiteral("Horavia 1.21\nNext alarm: Tue 07:00, Time to get up"));
+
+    // Past the alarm, the tick finds the next day's.
+    m_fakes->clock.setLocal(2026, 6, 2, 7, 0, 1);
+    window.tick();
+    QCOMPARE(icon->toolTip(),
+             QStringLiteral("Horavia 1.21\nNext alarm: Wed 07:00, Time to get up"));
+
+    // Removed: the title alone.
+    QVERIFY(m_settings->removeSection(AlarmStore::section(3)));
+    window.tick();
+    QCOMPARE(icon->toolTip(), QStringLiteral("Horavia 1.21"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FakeSystemClock.h"
+#include "platform/AutostartEntry.h"
 #include "platform/DateTimePanel.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
@@ -13,9 +14,11 @@
 #include "platform/TrayHost.h"
 
 #include <QStringList>
+#include <QTest>
 #include <QUrl>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 // Records the files it is asked to play. A sound plays until the test calls finish(), as a
@@ -97,7 +100,40 @@ public:
     {
         shown.push_back({QStringLiteral("information"), title, text});
     }
+    void question(QWidget *, const QString &title, const QString &text,
+                  std::function<void(bool yes)> answered) override
+    {
+        shown.push_back({QStringLiteral("question"), title, text});
+        m_answer = std::move(answered);
+    }
+    // Answers the last question asked, as the user's click would.
+    void answer(bool yes)
+    {
+        QVERIFY2(m_answer, "no question is waiting for its answer");
+        std::exchange(m_answer, nullptr)(yes);
+    }
+    bool questionOpen() const { return bool(m_answer); }
     std::vector<Shown> shown;
+
+private:
+    std::function<void(bool yes)> m_answer;
+};
+
+// An autostart entry kept in memory.
+class FakeAutostartEntry final : public AutostartEntry
+{
+public:
+    bool isEnabled() const override { return enabled; }
+    bool setEnabled(bool enable) override
+    {
+        if (failing)
+            return false;
+        enabled = enable;
+        return true;
+    }
+    QString errorString() const override { return QStringLiteral("Permission denied"); }
+    bool enabled = false;
+    bool failing = false;
 };
 
 class FakeTrayHost final : public TrayHost
@@ -121,10 +157,11 @@ struct FakePlatform
     FakeTimeSetter timeSetter;
     FakeMessageBox messages;
     FakeTrayHost trayHost;
+    FakeAutostartEntry autostart;
 
     Platform platform()
     {
-        return {clock, sound,      launcher, shell,   dateTimePanel,
-                power, timeSetter, messages, trayHost};
+        return {clock, sound,      launcher, shell,    dateTimePanel,
+                power, timeSetter, messages, trayHost, autostart};
     }
 };

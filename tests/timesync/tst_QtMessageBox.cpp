@@ -16,6 +16,8 @@ class TestQtMessageBox : public QObject
 private slots:
     void showsWithoutBlocking_data();
     void showsWithoutBlocking();
+    void questionReportsItsAnswerOnce_data();
+    void questionReportsItsAnswerOnce();
 };
 
 void TestQtMessageBox::showsWithoutBlocking_data()
@@ -83,6 +85,52 @@ void TestQtMessageBox::showsWithoutBlocking()
 
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     QTRY_VERIFY(!box);
+}
+
+void TestQtMessageBox::questionReportsItsAnswerOnce_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("yes");
+
+    QTest::newRow("Yes") << "Yes" << true;
+    QTest::newRow("No") << "No" << false;
+    QTest::newRow("Escape") << "Escape" << false;
+    QTest::newRow("closed by the title bar") << "close" << false;
+}
+
+void TestQtMessageBox::questionReportsItsAnswerOnce()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, yes);
+
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QtMessageBox messages;
+    std::vector<bool> answers;
+    messages.question(&window, QStringLiteral("Horavia"), QStringLiteral("Start it?"),
+                      [&answers](bool answeredYes) { answers.push_back(answeredYes); });
+    QVERIFY(answers.empty());
+
+    QPointer<QMessageBox> box = window.findChild<QMessageBox *>();
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QVERIFY(!box->isModal());
+    QCOMPARE(box->icon(), QMessageBox::Question);
+    QCOMPARE(box->standardButtons(),
+             QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+
+    if (answer == QLatin1String("Yes"))
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    else if (answer == QLatin1String("No"))
+        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    else if (answer == QLatin1String("Escape"))
+        QTest::keyClick(box, Qt::Key_Escape);
+    else
+        box->close();
+
+    QTRY_VERIFY(!box);
+    QCOMPARE(answers, std::vector<bool>{yes});
 }
 
 QTEST_MAIN(TestQtMessageBox)
