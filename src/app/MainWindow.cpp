@@ -54,7 +54,8 @@ template <typename Window, typename Make> void showSingle(QPointer<Window> &wind
 
 } // namespace
 
-MainWindow::MainWindow(Platform &platform, SettingsFile &settings, QWidget *parent)
+MainWindow::MainWindow(Platform &platform, SettingsFile &settings, LastCheckFile &lastCheck,
+                       QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
@@ -86,7 +87,8 @@ MainWindow::MainWindow(Platform &platform, SettingsFile &settings, QWidget *pare
     connect(qApp, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager &) { m_sessionEnding = true; });
 
-    m_alarms = new AlarmCenter(m_platform, m_settings, this, ui->alarmTimerMenu, nullptr, this);
+    m_alarms =
+        new AlarmCenter(m_platform, m_settings, lastCheck, this, ui->alarmTimerMenu, nullptr, this);
     m_timeSync = new TimeSync(m_platform, m_settings, this);
     connect(m_timeSync, &TimeSync::statusChanged, this, [this](const QString &text) {
         // The window is narrow; the whole text is in the tip when it is cut short.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "alarm/LastCheckFile.h"
 #include "app/MainWindow.h"
 #include "app/ProductInfo.h"
 #include "app/SingleInstance.h"
@@ -10,6 +11,7 @@
 #include "platform/GStreamerSoundPlayer.h"
 #include "platform/LinuxSystemClock.h"
 #include "platform/LogindPowerControl.h"
+#include "platform/LogindSleepMonitor.h"
 #include "platform/Platform.h"
 #include "platform/QtMessageBox.h"
 #include "platform/TimedatedTimeSetter.h"
@@ -68,11 +70,13 @@ int main(int argc, char *argv[])
     TimedatedTimeSetter timeSetter;
     QtMessageBox messages;
     DesktopTrayHost trayHost;
-    Platform platform{clock, sound,      launcher, shell,   dateTimePanel,
-                      power, timeSetter, messages, trayHost};
+    LogindSleepMonitor sleep;
+    Platform platform{clock, sound,      launcher, shell,    dateTimePanel,
+                      power, timeSetter, messages, trayHost, sleep};
 
     SettingsFile settings(SettingsFile::defaultPath());
-    MainWindow window(platform, settings);
+    LastCheckFile lastCheck(LastCheckFile::defaultPath());
+    MainWindow window(platform, settings, lastCheck);
     QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::restore);
     QObject::connect(&window, &MainWindow::exitRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

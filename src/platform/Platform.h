@@ -10,6 +10,7 @@ class PowerControl;
 class TimeSetter;
 class MessageBox;
 class TrayHost;
+class SleepMonitor;
 
 // Every service through which the program touches the machine. The program builds the
 // Linux set in main(); tests build fakes.
@@ -24,4 +25,5 @@ struct Platform
     TimeSetter &timeSetter;
     MessageBox &messages;
     TrayHost &trayHost;
+    SleepMonitor &sleep;
 };

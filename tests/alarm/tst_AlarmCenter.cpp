@@ -8,6 +8,8 @@
 #include "alarm/AlarmRinger.h"
 #include "alarm/AlarmStore.h"
 #include "alarm/FileChooser.h"
+#include "alarm/LastCheckFile.h"
+#include "alarm/MissedAlarmsDialog.h"
 #include "alarm/ShutdownCountdown.h"
 #include "platform/DataFolder.h"
 #include "settings/SettingsFile.h"
@@ -122,6 +124,7 @@ private:
 
     QTemporaryDir m_folder;
     std::unique_ptr<SettingsFile> m_settings;
+    std::unique_ptr<LastCheckFile> m_lastCheck;
     std::unique_ptr<FakePlatform> m_fakes;
     NoFileChooser m_files;
     std::unique_ptr<QWidget> m_mainWindow;
@@ -134,14 +137,16 @@ void TestAlarmCenter::init()
     QVERIFY(m_folder.isValid());
     m_settings = std::make_unique<SettingsFile>(m_folder.filePath(QStringLiteral("Horavia.ini")));
     QFile::remove(m_settings->path());
+    m_lastCheck = std::make_unique<LastCheckFile>(m_folder.filePath(QStringLiteral("last-check")));
+    QFile::remove(m_lastCheck->path());
     m_fakes = std::make_unique<FakePlatform>();
     m_fakes->clock.setLocal(2026, 1, 1, 11, 59, 59);
     m_mainWindow = std::make_unique<QWidget>();
     m_alarmTimer = new QMenu(QStringLiteral("Alarm Timer"), m_mainWindow.get());
     m_alarmTimer->addAction(QStringLiteral("New Alarm..."));
     m_alarmTimer->addSeparator();
-    m_center = std::make_unique<AlarmCenter>(m_fakes->platform(), *m_settings, m_mainWindow.get(),
-                                             m_alarmTimer, &m_files);
+    m_center = std::make_unique<AlarmCenter>(m_fakes->platform(), *m_settings, *m_lastCheck,
+                                             m_mainWindow.get(), m_alarmTimer, &m_files);
     m_center->rebuildAlarmMenu(m_settings->read());
     // The check has seen the second before each test's first tick.
     m_center->check(m_settings->read());

@@ -6,6 +6,7 @@
 #include "alarm/AlarmNotice.h"
 #include "alarm/AlarmRinger.h"
 #include "alarm/AlarmStore.h"
+#include "alarm/LastCheckFile.h"
 #include "alarm/ShutdownCountdown.h"
 #include "app/MainWindow.h"
 #include "app/TrayIcon.h"
@@ -56,6 +57,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<SettingsFile> m_settings;
+    std::unique_ptr<LastCheckFile> m_lastCheck;
     std::unique_ptr<FakePlatform> m_fakes;
 };
 
@@ -93,6 +95,7 @@ void TestMainWindow::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_settings = std::make_unique<SettingsFile>(m_dir->filePath(QStringLiteral("Horavia.ini")));
+    m_lastCheck = std::make_unique<LastCheckFile>(m_dir->filePath(QStringLiteral("last-check")));
     m_fakes = std::make_unique<FakePlatform>();
     m_fakes->clock.setUtcOffset(8 * 3600);
     m_fakes->clock.setLocal(2026, 6, 2, 2, 0, 0);
@@ -105,7 +108,7 @@ void TestMainWindow::startUpWithoutSettingsFile()
     const QString path = dir.filePath(QStringLiteral("horavia/Horavia.ini"));
     Platform platform = m_fakes->platform();
     SettingsFile settings(path);
-    MainWindow window(platform, settings);
+    MainWindow window(platform, settings, *m_lastCheck);
 
     QCOMPARE(window.windowTitle(), QStringLiteral(" Horavia"));
     QCOMPARE(labelText(window, "localTimeLabel"),
@@ -146,7 +149,7 @@ void TestMainWindow::closeAndMinimiseHideToTheTray()
 {
     QFETCH(bool, minimise);
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     QSignalSpy exits(&window, &MainWindow::exitRequested);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -169,7 +172,7 @@ void TestMainWindow::withoutTrayTheWindowIconifies()
 {
     m_fakes->trayHost.isAvailable = false;
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -199,7 +202,7 @@ void TestMainWindow::trayActivationRestores()
     QFETCH(bool, restores);
     m_fakes->trayHost.activationOnly = activationOnlyHost;
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.close();
@@ -213,7 +216,7 @@ void TestMainWindow::trayActivationRestores()
 void TestMainWindow::exitClosesWindowsNewestFirst()
 {
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     QSignalSpy exits(&window, &MainWindow::exitRequested);
     window.show();
 
@@ -246,7 +249,7 @@ void TestMainWindow::exitClosesWindowsNewestFirst()
 void TestMainWindow::menuCaptions()
 {
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     QStringList menus;
     for (const QAction *action : window.menuBar()->actions())
         menus << action->text() + u'>' << captions(action->menu()) << QStringLiteral("<");
@@ -283,7 +286,7 @@ void TestMainWindow::menuCaptions()
 void TestMainWindow::trayMenuCaptions()
 {
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     const QMenu *menu = window.trayIcon()->menu();
 
     QCOMPARE(menu->objectName(), QStringLiteral("trayMenu"));
@@ -324,7 +327,7 @@ void TestMainWindow::storeAlarm(AlarmSlot slot, const QString &time, const QStri
 void TestMainWindow::hiddenClocksCatchUpOnShowing()
 {
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     window.show();
     window.close(); // into the tray
     QVERIFY(!window.isVisible());
@@ -344,7 +347,7 @@ void TestMainWindow::unreadableSettingsAreReportedOnce()
     // A folder where the file should be: it cannot be read, and nothing may be written over it.
     QVERIFY(QDir().mkpath(m_settings->path()));
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     window.show();
     QTRY_COMPARE(m_fakes->messages.shown.size(), size_t(1));
     QVERIFY2(m_fakes->messages.shown.front().text.contains(m_settings->path()),
@@ -359,7 +362,7 @@ void TestMainWindow::unreadableSettingsAreReportedOnce()
     // A readable file says nothing.
     m_fakes->messages.shown.clear();
     SettingsFile readable(m_dir->filePath(QStringLiteral("other.ini")));
-    MainWindow second(platform, readable);
+    MainWindow second(platform, readable, *m_lastCheck);
     QCoreApplication::processEvents();
     QVERIFY(m_fakes->messages.shown.empty());
 }
@@ -374,9 +377,9 @@ void TestMainWindow::countdownAnswersWhileEveryOtherWindowIsOpen()
     storeAlarm(1, QStringLiteral("2026-06-02 02:00:05"), QStringLiteral("1"));
     QtMessageBox messages;
     FakePlatform &f = *m_fakes;
-    Platform platform{f.clock, f.sound,      f.launcher, f.shell,   f.dateTimePanel,
-                      f.power, f.timeSetter, messages,   f.trayHost};
-    MainWindow window(platform, *m_settings);
+    Platform platform{f.clock, f.sound,      f.launcher, f.shell,    f.dateTimePanel,
+                      f.power, f.timeSetter, messages,   f.trayHost, f.sleep};
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     window.show();
     window.showSetUserClock();
     window.showCalendar();
@@ -424,7 +427,7 @@ void TestMainWindow::clocksAndMenusGoOnWhileASoundPlays()
                                           {"AWavFile", "1"},
                                           {"AExeFile", "1after-the-sound"}}));
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     window.show();
     for (int second = 1; second <= 4; ++second) {
         m_fakes->clock.advance(1);

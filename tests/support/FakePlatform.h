@@ -8,6 +8,7 @@
 #include "platform/PowerControl.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/ShellOpener.h"
+#include "platform/SleepMonitor.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TimeSetter.h"
 #include "platform/TrayHost.h"
@@ -108,6 +109,14 @@ public:
     bool activationOnly = false;
 };
 
+// The test sends the machine to sleep and wakes it up.
+class FakeSleepMonitor final : public SleepMonitor
+{
+public:
+    void sleep() { emit aboutToSleep(); }
+    void wake() { emit resumed(); }
+};
+
 // The whole fake set, ready to hand to the program's classes.
 struct FakePlatform
 {
@@ -120,10 +129,11 @@ struct FakePlatform
     FakeTimeSetter timeSetter;
     FakeMessageBox messages;
     FakeTrayHost trayHost;
+    FakeSleepMonitor sleep;
 
     Platform platform()
     {
-        return {clock, sound,      launcher, shell,   dateTimePanel,
-                power, timeSetter, messages, trayHost};
+        return {clock, sound,      launcher, shell,    dateTimePanel,
+                power, timeSetter, messages, trayHost, sleep};
     }
 };

@@ -414,9 +414,9 @@ void TestTimeSync::secondRequestWhileSettingTheClock()
     FakePlatform fake;
     HeldTimeSetter setter;
     const Platform fakes = fake.platform();
-    const Platform held{fakes.clock, fakes.sound,         fakes.launcher,
-                        fakes.shell, fakes.dateTimePanel, fakes.power,
-                        setter,      fakes.messages,      fakes.trayHost};
+    const Platform held{fakes.clock,         fakes.sound, fakes.launcher, fakes.shell,
+                        fakes.dateTimePanel, fakes.power, setter,         fakes.messages,
+                        fakes.trayHost,      fakes.sleep};
     QWidget window;
     nameServer(server.setting());
     TimeSync sync(held, *m_settings, &window, LongTimeout);
