@@ -10,6 +10,7 @@
 // counting system calls from outside (strace -c).
 #include "BenchSupport.h"
 #include "FakePlatform.h"
+#include "alarm/LastCheckFile.h"
 #include "app/MainWindow.h"
 #include "settings/SettingsFile.h"
 
@@ -128,7 +129,8 @@ int main(int argc, char *argv[])
     Platform platform = fakes.platform();
     nextSecond(fakes.clock, 0);
     SettingsFile settings(settingsPath);
-    MainWindow window(platform, settings);
+    LastCheckFile lastCheck(dir.filePath(QStringLiteral("last-check")));
+    MainWindow window(platform, settings, lastCheck);
 
     if (options.ticksOnly) {
         for (int tick = 0; tick < options.ticks; ++tick) {

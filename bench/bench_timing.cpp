@@ -10,6 +10,7 @@
 // twice.
 #include "BenchSupport.h"
 #include "FakePlatform.h"
+#include "alarm/LastCheckFile.h"
 #include "app/MainWindow.h"
 #include "platform/LinuxSystemClock.h"
 #include "settings/SettingsFile.h"
@@ -72,9 +73,10 @@ int main(int argc, char *argv[])
     LinuxSystemClock clock;
     Platform platform{
         clock,       fakes.sound,      fakes.launcher, fakes.shell,    fakes.dateTimePanel,
-        fakes.power, fakes.timeSetter, fakes.messages, fakes.trayHost, fakes.autostart};
+        fakes.power, fakes.timeSetter, fakes.messages, fakes.trayHost, fakes.autostart, fakes.sleep};
     SettingsFile settings(settingsPath);
-    MainWindow window(platform, settings);
+    LastCheckFile lastCheck(dir.filePath(QStringLiteral("last-check")));
+    MainWindow window(platform, settings, lastCheck);
     window.show();
 
     auto *timer = window.findChild<QTimer *>(QStringLiteral("tickTimer"));

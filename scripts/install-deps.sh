@@ -11,7 +11,7 @@ packages="
     libgl-dev libxkbcommon-dev libxcb1-dev libfontconfig-dev
     libgstreamer1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-liberation
-    xvfb xauth x11-utils dbus
+    xvfb xauth x11-utils dbus python3-dbusmock
     desktop-file-utils appstream dpkg-dev
     $*
 "

@@ -6,20 +6,40 @@
 #include "alarm/AlarmRinger.h"
 #include "alarm/AlarmSchedule.h"
 #include "alarm/FileChooser.h"
+#include "alarm/LastCheckFile.h"
+#include "alarm/MissedAlarmsDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/SleepMonitor.h"
 #include "platform/SystemClock.h"
 #include "platform/WindowPlacement.h"
 #include "settings/SettingsFile.h"
 
 #include <QWidget>
 
-AlarmCenter::AlarmCenter(const Platform &platform, SettingsFile &settings, QWidget *mainWindow,
-                         QMenu *alarmTimerMenu, FileChooser *files, QObject *parent)
+namespace {
+
+// How often the tick stores the last check, at most.
+constexpr qint64 StoreEverySeconds = 60;
+
+} // namespace
+
+AlarmCenter::AlarmCenter(const Platform &platform, SettingsFile &settings, LastCheckFile &lastCheck,
+                         QWidget *mainWindow, QMenu *alarmTimerMenu, FileChooser *files,
+                         QObject *parent)
     : QObject(parent), m_platform(platform), m_store(settings), m_mainWindow(mainWindow),
       m_ownFiles(files ? nullptr : std::make_unique<QtFileChooser>()),
       m_files(files ? *files : *m_ownFiles), m_menu(new AlarmMenu(alarmTimerMenu, this)),
-      m_ringer(new AlarmRinger(m_store, m_platform, mainWindow, this))
+      m_ringer(new AlarmRinger(m_store, m_platform, mainWindow, this)), m_lastCheck(lastCheck),
+      m_closedSince(lastCheck.read())
 {
+    connect(&m_platform.sleep, &SleepMonitor::aboutToSleep, this, [this] {
+        m_asleep = true;
+        storeLastCheck();
+    });
+    connect(&m_platform.sleep, &SleepMonitor::resumed, this, [this] {
+        m_asleep = false;
+        m_woke = true;
+    });
     connect(m_menu, &AlarmMenu::alarmChosen, this, &AlarmCenter::editAlarm);
     // Modify opens the editor once the notice has closed.
     connect(m_ringer, &AlarmRinger::modifyRequested, this, [this](AlarmSlot slot) {
@@ -41,6 +61,11 @@ AlarmCenter::~AlarmCenter()
 AlarmEditor *AlarmCenter::editor() const
 {
     return m_editor;
+}
+
+MissedAlarmsDialog *AlarmCenter::missedAlarms() const
+{
+    return m_missed;
 }
 
 void AlarmCenter::rebuildAlarmMenu(const SettingsSnapshot &settings)
@@ -148,14 +173,84 @@ void AlarmCenter::check(const SettingsSnapshot &settings)
 {
     if (m_closing)
         return;
-    if (const std::optional<SecondRange> span = m_span.next(m_platform.clock.read().local))
-        m_ringer->ring(m_schedule.dueAlarms(settings, *span), settings);
+    const std::optional<SecondRange> span = m_span.next(m_platform.clock.read().local);
+    if (!span)
+        return;
+
+    std::vector<DueAlarm> missed;
+    if (const std::optional<SecondRange> &skipped = m_span.skipped())
+        missed = m_schedule.lastDueAlarms(settings, *skipped);
+    if (m_closedSince) {
+        // The first check of this run: what came due while the program was closed.
+        const SecondRange closed{m_closedSince->addSecs(1), span->first.addSecs(-1)};
+        if (closed.first <= closed.last)
+            missed = m_schedule.lastDueAlarms(settings, closed);
+        m_closedSince.reset();
+    }
+
+    std::vector<DueAlarm> due = m_schedule.dueAlarms(settings, *span);
+    m_rung.takeNew(due, span->last);
+    // A shutdown that came due while the machine slept would power it off on waking.
+    if (m_asleep || m_woke)
+        moveShutdowns(due, missed, settings);
+    m_woke = false;
+    m_ringer->ring(due, settings);
+
+    m_lastChecked = span->last;
+    if (!due.empty() || !m_lastStored.isValid() ||
+        qAbs(m_lastStored.secsTo(m_lastChecked)) >= StoreEverySeconds)
+        storeLastCheck();
+    if (!missed.empty())
+        showMissed(missed, settings);
+}
+
+void AlarmCenter::moveShutdowns(std::vector<DueAlarm> &due, std::vector<DueAlarm> &missed,
+                                const SettingsSnapshot &settings)
+{
+    std::erase_if(due, [&](const DueAlarm &alarm) {
+        const std::optional<Alarm> stored = AlarmStore::alarmIn(settings, alarm.slot);
+        if (!stored || !stored->shutsDown)
+            return false;
+        missed.push_back(alarm);
+        return true;
+    });
+}
+
+void AlarmCenter::showMissed(const std::vector<DueAlarm> &missed, const SettingsSnapshot &settings)
+{
+    std::vector<MissedAlarm> listed;
+    for (const DueAlarm &alarm : missed) {
+        if (const std::optional<Alarm> stored = AlarmStore::alarmIn(settings, alarm.slot))
+            listed.push_back({alarm.dueSecond, stored->message});
+    }
+    if (listed.empty())
+        return;
+    if (!m_missed) {
+        m_missed = new MissedAlarmsDialog(m_mainWindow);
+        centreOnScreen(m_missed);
+    }
+    m_missed->add(listed);
+    bringToFront(m_missed);
+}
+
+void AlarmCenter::storeLastCheck()
+{
+    if (!m_lastChecked.isValid())
+        return;
+    // A failed write only means a later start may list fewer missed alarms; not worth a
+    // message every minute.
+    m_lastCheck.write(m_lastChecked);
+    m_lastStored = m_lastChecked;
 }
 
 void AlarmCenter::closeWindows()
 {
+    if (!m_closing)
+        storeLastCheck();
     m_closing = true;
     m_ringer->closeAll();
     if (m_editor)
         m_editor->reject();
+    if (m_missed)
+        m_missed->close();
 }

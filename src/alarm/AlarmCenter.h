@@ -18,6 +18,8 @@ class AlarmEditor;
 class AlarmMenu;
 class AlarmRinger;
 class FileChooser;
+class LastCheckFile;
+class MissedAlarmsDialog;
 class QMenu;
 class QWidget;
 class SettingsFile;
@@ -26,6 +28,8 @@ class SettingsSnapshot;
 // The alarms as the main window sees them: the alarm entries of the "Alarm Timer" submenu,
 // the editor, the once-a-second check and the ringing. It stores what the editor and the
 // notice ask for, and says so in a message when the settings file cannot be written.
+// Alarms that came due while they could not ring (the machine asleep, the clock set
+// forward, the program closed) are listed in the "Missed Alarms" window, never run late.
 class AlarmCenter final : public QObject
 {
     Q_OBJECT
@@ -33,8 +37,10 @@ class AlarmCenter final : public QObject
 public:
     // alarmTimerMenu already holds "New Alarm..." and a separator; both stay as they are.
     // files is asked for sound files and programs; the program's own dialogs when null.
-    AlarmCenter(const Platform &platform, SettingsFile &settings, QWidget *mainWindow,
-                QMenu *alarmTimerMenu, FileChooser *files = nullptr, QObject *parent = nullptr);
+    // lastCheck keeps the last second checked across runs; it must outlive the center.
+    AlarmCenter(const Platform &platform, SettingsFile &settings, LastCheckFile &lastCheck,
+                QWidget *mainWindow, QMenu *alarmTimerMenu, FileChooser *files = nullptr,
+                QObject *parent = nullptr);
     ~AlarmCenter() override;
 
     // Brings the alarm entries into line with the slots in use.
@@ -45,14 +51,19 @@ public:
     // alarm any more opens as a new alarm.
     void editAlarm(AlarmSlot slot, const QString &caption);
     // The once-a-second check on the tick's reading of the settings: rings every alarm due
-    // since the last check (at most five minutes back).
+    // since the last check (at most five minutes back) that has not rung for that second
+    // yet. Alarms due in a longer gap, since the last check of the previous run, or with a
+    // shutdown while the machine slept, are listed as missed instead. The last check is
+    // stored at most once a minute, and at once after an alarm rang.
     void check(const SettingsSnapshot &settings);
-    // For Exit: stops a sound, closes the editor, the notice and the countdown (dropping the
-    // shutdown), and rings nothing more.
+    // For Exit: stores the last check, stops a sound, closes the editor, the notice, the
+    // missed alarms and the countdown (dropping the shutdown), and rings nothing more.
     void closeWindows();
 
     // The open editor, or null.
     AlarmEditor *editor() const;
+    // The open "Missed Alarms" window, or null.
+    MissedAlarmsDialog *missedAlarms() const;
     AlarmRinger *ringer() const { return m_ringer; }
 
 signals:
@@ -65,6 +76,11 @@ private:
     bool deleteAlarm(AlarmSlot slot, QWidget *messageParent);
     void reportFailure(QWidget *parent, const QString &what);
     void rebuildAlarmMenu();
+    // Moves the shutdown alarms of due to missed.
+    static void moveShutdowns(std::vector<DueAlarm> &due, std::vector<DueAlarm> &missed,
+                              const SettingsSnapshot &settings);
+    void showMissed(const std::vector<DueAlarm> &missed, const SettingsSnapshot &settings);
+    void storeLastCheck();
 
     Platform m_platform; // a set of references, cheap to keep
     AlarmStore m_store;
@@ -75,6 +91,14 @@ private:
     AlarmRinger *m_ringer;
     SecondSpan m_span;
     AlarmSchedule m_schedule;
+    RungAlarms m_rung;
+    LastCheckFile &m_lastCheck;
+    std::optional<QDateTime> m_closedSince; // the previous run's last check, until checked
+    QDateTime m_lastChecked;                // the last second checked in this run
+    QDateTime m_lastStored;                 // the last check last stored
+    bool m_asleep = false;                  // between aboutToSleep() and resumed()
+    bool m_woke = false;                    // resumed() came after the last check
+    QPointer<MissedAlarmsDialog> m_missed;
 
     QPointer<AlarmEditor> m_editor;
     std::optional<AlarmSlot> m_editedSlot; // the slot the editor shows; none for a new alarm

@@ -28,8 +28,13 @@ public:
     // The first second at or after from at which the alarm is due; none when it never
     // rings again (a today-only alarm that has passed, a mask without days, a bad time).
     std::optional<QDateTime> nextDueSecond(const QDateTime &from) const;
+    // The last second of the span at which the alarm is due, if any.
+    std::optional<QDateTime> lastDueSecond(const SecondRange &span) const;
 
 private:
+    // Whether an alarm with a time of day rings on date.
+    bool ringsOn(const QDate &date) const;
+
     AlarmKind m_kind;
     QString m_dayMask;
     std::optional<QDateTime> m_moment; // today-only alarms
@@ -40,6 +45,8 @@ struct DueAlarm
 {
     AlarmSlot slot = 0;
     QDateTime dueSecond;
+
+    bool operator==(const DueAlarm &) const = default;
 };
 
 // The stored alarms' timings, read again only when the settings text has changed: reading
@@ -53,6 +60,9 @@ public:
     // their snooze: earliest due second first, alarms due in the same second in slot order.
     // One unreadable alarm affects no other.
     std::vector<DueAlarm> dueAlarms(const SettingsSnapshot &settings, const SecondRange &span);
+    // The same for a span that was skipped, not checked: each alarm due in it once, at its
+    // last due second.
+    std::vector<DueAlarm> lastDueAlarms(const SettingsSnapshot &settings, const SecondRange &span);
 
 private:
     struct Entry
@@ -61,8 +71,24 @@ private:
         AlarmTiming timing;
         std::optional<QDateTime> snoozedUntil;
     };
+    using DueSecondIn = std::optional<QDateTime> (AlarmTiming::*)(const SecondRange &span) const;
+
+    std::vector<DueAlarm> collect(const SettingsSnapshot &settings, const SecondRange &span,
+                                  DueSecondIn dueSecondIn);
 
     QLocale m_locale;
     std::optional<QByteArray> m_readFrom; // the settings text the entries were read from
     std::vector<Entry> m_entries;
+};
+
+// The alarms rung lately, each with the second it rang for, so that a second the clock
+// passes again after being set back does not ring an alarm twice. Remembers about a day.
+class RungAlarms
+{
+public:
+    // Drops from due the alarms already rung for their due second, and remembers the rest.
+    void takeNew(std::vector<DueAlarm> &due, const QDateTime &localNow);
+
+private:
+    std::vector<DueAlarm> m_rung;
 };

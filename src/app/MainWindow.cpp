@@ -57,7 +57,8 @@ template <typename Window, typename Make> void showSingle(QPointer<Window> &wind
 
 } // namespace
 
-MainWindow::MainWindow(Platform &platform, SettingsFile &settings, QWidget *parent)
+MainWindow::MainWindow(Platform &platform, SettingsFile &settings, LastCheckFile &lastCheck,
+                       QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
@@ -89,7 +90,8 @@ MainWindow::MainWindow(Platform &platform, SettingsFile &settings, QWidget *pare
     connect(qApp, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager &) { m_sessionEnding = true; });
 
-    m_alarms = new AlarmCenter(m_platform, m_settings, this, ui->alarmTimerMenu, nullptr, this);
+    m_alarms =
+        new AlarmCenter(m_platform, m_settings, lastCheck, this, ui->alarmTimerMenu, nullptr, this);
     m_startAtLoginOffer =
         new StartAtLoginOffer(m_settings, m_platform.autostart, m_platform.messages, this);
     connect(m_alarms, &AlarmCenter::alarmSaved, m_startAtLoginOffer,

@@ -22,6 +22,7 @@ class MainWindow;
 class AboutDialog;
 class AlarmCenter;
 class CalendarWindow;
+class LastCheckFile;
 class QTimer;
 class SettingsFile;
 class SettingsSnapshot;
@@ -38,8 +39,10 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // settings is the settings file for the whole run.
-    MainWindow(Platform &platform, SettingsFile &settings, QWidget *parent = nullptr);
+    // settings is the settings file for the whole run, lastCheck the state file that keeps
+    // the alarms' last check across runs; both outlive the window.
+    MainWindow(Platform &platform, SettingsFile &settings, LastCheckFile &lastCheck,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // One tick of tickTimer: clocks, panels, zone line, alarm check, half-hour tip.

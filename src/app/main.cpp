@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
+#include "alarm/LastCheckFile.h"
 #include "app/MainWindow.h"
 #include "app/ProductInfo.h"
 #include "app/SingleInstance.h"
@@ -12,6 +13,7 @@
 #include "platform/GStreamerSoundPlayer.h"
 #include "platform/LinuxSystemClock.h"
 #include "platform/LogindPowerControl.h"
+#include "platform/LogindSleepMonitor.h"
 #include "platform/Platform.h"
 #include "platform/QtMessageBox.h"
 #include "platform/TimedatedTimeSetter.h"
@@ -82,11 +84,13 @@ int main(int argc, char *argv[])
     // a build folder or portable copy from there.
     XdgAutostartEntry autostart(XdgAutostartEntry::defaultPath(),
                                 QCoreApplication::applicationFilePath());
-    Platform platform{clock, sound,      launcher, shell,    dateTimePanel,
-                      power, timeSetter, messages, trayHost, autostart};
+    LogindSleepMonitor sleep;
+    Platform platform{clock,      sound,    launcher, shell,     dateTimePanel, power,
+                      timeSetter, messages, trayHost, autostart, sleep};
 
     SettingsFile settings(SettingsFile::defaultPath());
-    MainWindow window(platform, settings);
+    LastCheckFile lastCheck(LastCheckFile::defaultPath());
+    MainWindow window(platform, settings, lastCheck);
     QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::restore);
     QObject::connect(&window, &MainWindow::exitRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

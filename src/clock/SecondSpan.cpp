@@ -3,6 +3,7 @@
 
 std::optional<SecondRange> SecondSpan::next(const QDateTime &localNow)
 {
+    m_skipped.reset();
     if (!localNow.isValid())
         return std::nullopt;
 
@@ -11,12 +12,14 @@ std::optional<SecondRange> SecondSpan::next(const QDateTime &localNow)
 
     if (m_lastChecked.isValid()) {
         const qint64 ahead = m_lastChecked.secsTo(now);
-        if (ahead >= -MaxCatchUp && ahead <= 0)
+        if (ahead == 0)
             return std::nullopt;
-        if (ahead > 0 && ahead <= MaxCatchUp) {
+        if (ahead > 0) {
             const QDateTime first = m_lastChecked.addSecs(1);
             m_lastChecked = now;
-            return SecondRange{first, now};
+            if (ahead <= MaxCatchUp)
+                return SecondRange{first, now};
+            m_skipped = SecondRange{first, now.addSecs(-1)};
         }
     }
     m_lastChecked = now;

@@ -11,6 +11,7 @@ class TimeSetter;
 class MessageBox;
 class TrayHost;
 class AutostartEntry;
+class SleepMonitor;
 
 // Every service through which the program touches the machine. The program builds the
 // Linux set in main(); tests build fakes.
@@ -26,4 +27,5 @@ struct Platform
     MessageBox &messages;
     TrayHost &trayHost;
     AutostartEntry &autostart;
+    SleepMonitor &sleep;
 };

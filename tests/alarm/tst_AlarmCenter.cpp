@@ -8,6 +8,8 @@
 #include "alarm/AlarmRinger.h"
 #include "alarm/AlarmStore.h"
 #include "alarm/FileChooser.h"
+#include "alarm/LastCheckFile.h"
+#include "alarm/MissedAlarmsDialog.h"
 #include "alarm/ShutdownCountdown.h"
 #include "platform/DataFolder.h"
 #include "settings/SettingsFile.h"
@@ -22,6 +24,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <csignal>
 
@@ -95,6 +98,13 @@ private slots:
     void alarmsDueDuringASoundRingAfterIt();
     void suspendedGapIsNotMadeUp();
     void clockSetBackDoesNotRingTwice();
+    void timeJumps_data();
+    void timeJumps();
+    void laterMissedAlarmsJoinTheOpenList();
+    void clockSetBackRingsAlarmsAheadOnce();
+    void startAfterBeingClosed_data();
+    void startAfterBeingClosed();
+    void lastCheckStored();
 
     void noticeAccept();
     void noticeDelete();
@@ -135,16 +145,20 @@ private:
     ShutdownCountdown *countdown() const { return m_center->ringer()->countdown(); }
     AlarmEditor *editor() const { return m_center->editor(); }
     QString shownMessage() const;
-    // Builds the alarm menu and the center afresh, as a start of the program does.
-    void startCenter();
+    // Builds the alarm menu and the center afresh, as a start of the program does; with
+    // checkNow the center's first check follows at once, else at the next tick.
+    void startCenter(bool checkNow = true);
     void storeRepeating(AlarmSlot slot, const QString &time, const QString &program = "0",
                         const QString &shutdown = "0");
     QString snoozeOf(AlarmSlot slot) const;
     void snoozeFor(AlarmNotice *notice, int minutes);
+    // The rows of the "Missed Alarms" window, "due time|message"; none when it is closed.
+    QStringList missedRows() const;
     static void click(QWidget *window, const char *button);
 
     QTemporaryDir m_folder;
     std::unique_ptr<SettingsFile> m_settings;
+    std::unique_ptr<LastCheckFile> m_lastCheck;
     std::unique_ptr<FakePlatform> m_fakes;
     NoFileChooser m_files;
     std::unique_ptr<QWidget> m_mainWindow;
@@ -157,6 +171,8 @@ void TestAlarmCenter::init()
     QVERIFY(m_folder.isValid());
     m_settings = std::make_unique<SettingsFile>(m_folder.filePath(QStringLiteral("Horavia.ini")));
     QFile::remove(m_settings->path());
+    m_lastCheck = std::make_unique<LastCheckFile>(m_folder.filePath(QStringLiteral("last-check")));
+    QFile::remove(m_lastCheck->path());
     m_fakes = std::make_unique<FakePlatform>();
     m_fakes->clock.setLocal(2026, 1, 1, 11, 59, 59);
     m_mainWindow = std::make_unique<QWidget>();
@@ -164,17 +180,18 @@ void TestAlarmCenter::init()
     startCenter();
 }
 
-void TestAlarmCenter::startCenter()
+void TestAlarmCenter::startCenter(bool checkNow)
 {
     delete m_alarmTimer;
     m_alarmTimer = new QMenu(QStringLiteral("Alarm Timer"), m_mainWindow.get());
     m_alarmTimer->addAction(QStringLiteral("New Alarm..."));
     m_alarmTimer->addSeparator();
-    m_center = std::make_unique<AlarmCenter>(m_fakes->platform(), *m_settings, m_mainWindow.get(),
-                                             m_alarmTimer, &m_files);
+    m_center = std::make_unique<AlarmCenter>(m_fakes->platform(), *m_settings, *m_lastCheck,
+                                             m_mainWindow.get(), m_alarmTimer, &m_files);
     m_center->rebuildAlarmMenu(m_settings->read());
     // The check has seen the second before the first tick.
-    m_center->check(m_settings->read());
+    if (checkNow)
+        m_center->check(m_settings->read());
 }
 
 void TestAlarmCenter::cleanup()
@@ -253,6 +270,23 @@ AlarmNotice *TestAlarmCenter::noticeOf(AlarmSlot slot) const
             return open;
     }
     return nullptr;
+}
+
+QStringList TestAlarmCenter::missedRows() const
+{
+    QStringList rows;
+    if (!m_center->missedAlarms())
+        return rows;
+    MissedAlarmsDialog *window = m_center->missedAlarms();
+    [&] {
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Missed Alarms"));
+        QVERIFY(!window->isModal());
+    }();
+    const auto *list = window->findChild<QTreeWidget *>("missedList");
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        rows << list->topLevelItem(i)->text(0) + u'|' + list->topLevelItem(i)->text(1);
+    return rows;
 }
 
 void TestAlarmCenter::click(QWidget *window, const char *button)
@@ -598,6 +632,8 @@ void TestAlarmCenter::suspendedGapIsNotMadeUp()
     tickAt(12, 10, 30); // ten minutes later
     QCOMPARE(m_fakes->launcher.started, QStringList{"on-waking"});
     QVERIFY(!countdown());
+    QCOMPARE(missedRows(), (QStringList{"2026-01-01 12:03:00|", "2026-01-01 12:05:00|"}));
+    click(m_center->missedAlarms(), "closeButton");
 
     // A gap of up to five minutes is made up, late.
     store(4, EveryDay, "2026-01-01 12:12:00", "0", "0", "1late");
@@ -622,6 +658,181 @@ void TestAlarmCenter::clockSetBackDoesNotRingTwice()
     tickAt(12, 0, 5, 2);
     QCOMPARE(m_fakes->launcher.started.size(), 2);
     click(notice(), "acceptButton");
+}
+
+// The machine sleeps from 12:00:00 (or the clock jumps) for gap seconds; alarms due in
+// the gap ring late when it is within five minutes, else they are listed and nothing of
+// theirs runs. A shutdown due while the machine slept is always listed, never run.
+void TestAlarmCenter::timeJumps_data()
+{
+    QTest::addColumn<bool>("sleeps");
+    QTest::addColumn<bool>("tickBeforeResumed"); // the tick sees the jump before logind says
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QStringList>("started");
+    QTest::addColumn<QStringList>("missed");
+
+    QTest::newRow("asleep three minutes")
+        << true << false << 180 << QStringList{"tea"} << QStringList{"2026-01-01 12:01:00|Off"};
+    QTest::newRow("asleep three minutes, ticked before resumed")
+        << true << true << 180 << QStringList{"tea"} << QStringList{"2026-01-01 12:01:00|Off"};
+    QTest::newRow("asleep three hours")
+        << true << false << 3 * 3600 << QStringList{}
+        << QStringList{"2026-01-01 12:01:00|Off", "2026-01-01 12:02:00|Tea",
+                       "2026-01-01 13:30:00|Call"};
+    QTest::newRow("asleep seventy seconds")
+        << true << false << 70 << QStringList{} << QStringList{"2026-01-01 12:01:00|Off"};
+    QTest::newRow("clock set forward an hour")
+        << false << false << 3600 << QStringList{}
+        << QStringList{"2026-01-01 12:01:00|Off", "2026-01-01 12:02:00|Tea"};
+}
+
+void TestAlarmCenter::timeJumps()
+{
+    QFETCH(bool, sleeps);
+    QFETCH(bool, tickBeforeResumed);
+    QFETCH(int, gap);
+    QFETCH(QStringList, started);
+    QFETCH(QStringList, missed);
+
+    store(1, TodayOnly, "2026-01-01 12:01:00", "Off", "0", "0", "1");
+    store(2, EveryDay, "2026-01-01 12:02:00", "Tea", "0", "1tea");
+    store(3, EveryDay, "2026-01-01 13:30:00", "Call", "1");
+    tickAt(12, 0, 0);
+    if (sleeps)
+        m_fakes->sleep.sleep();
+    m_fakes->clock.advance(gap);
+    if (sleeps && !tickBeforeResumed)
+        m_fakes->sleep.wake();
+    m_center->check(m_settings->read());
+    if (sleeps && tickBeforeResumed)
+        m_fakes->sleep.wake();
+    m_fakes->clock.advance(1);
+    m_center->check(m_settings->read());
+
+    QCOMPARE(m_fakes->launcher.started, started);
+    QCOMPARE(missedRows(), missed);
+    QVERIFY(!countdown());
+    QCOMPARE(m_fakes->power.powerOffs, 0);
+    QVERIFY(m_fakes->sound.played.isEmpty());
+    if (notice())
+        click(notice(), "acceptButton");
+    if (m_center->missedAlarms())
+        click(m_center->missedAlarms(), "closeButton");
+}
+
+void TestAlarmCenter::laterMissedAlarmsJoinTheOpenList()
+{
+    store(1, EveryDay, "2026-01-01 12:30:00", "Lunch");
+    tickAt(12, 0, 0);
+    tickAt(13, 0, 0);
+    QCOMPARE(missedRows(), QStringList{"2026-01-01 12:30:00|Lunch"});
+    MissedAlarmsDialog *window = m_center->missedAlarms();
+
+    tickAt(12, 59, 0, 2); // a day later
+    QCOMPARE(m_center->missedAlarms(), window);
+    QCOMPARE(missedRows(), (QStringList{"2026-01-01 12:30:00|Lunch", "2026-01-02 12:30:00|Lunch"}));
+    QCOMPARE(std::ranges::count_if(QApplication::topLevelWidgets(),
+                                   [](QWidget *w) { return w->isVisible(); }),
+             1);
+    click(window, "closeButton");
+}
+
+void TestAlarmCenter::clockSetBackRingsAlarmsAheadOnce()
+{
+    tickAt(12, 1, 30);
+    store(1, TodayOnly, "2026-01-01 12:00:10", "0", "0", "1ten");
+    store(2, TodayOnly, "2026-01-01 12:00:40", "0", "0", "1forty");
+    // Set back 90 seconds, then tick on past both alarms and the second set back from.
+    for (int second = 0; second <= 100; ++second)
+        tickAt(12, second / 60, second % 60);
+    QCOMPARE(m_fakes->launcher.started, (QStringList{"ten", "forty"}));
+    QCOMPARE(missedRows(), QStringList());
+    click(notice(), "acceptButton");
+}
+
+// The previous run's last check was stored (or not) as lastCheck; the program starts at
+// 2026-01-03 12:30:00 with an every-day alarm at 12:10 and one at 12:30.
+void TestAlarmCenter::startAfterBeingClosed_data()
+{
+    QTest::addColumn<QByteArray>("lastCheck"); // the state file's text; empty for no file
+    QTest::addColumn<QStringList>("missed");
+
+    QTest::newRow("no state file") << QByteArray() << QStringList{};
+    QTest::newRow("two days closed")
+        << QByteArray("2026-01-01 12:00:00\n")
+        << QStringList{"2026-01-02 12:30:00|Now", "2026-01-03 12:10:00|Tea"};
+    QTest::newRow("closed a minute before the alarm")
+        << QByteArray("2026-01-03 12:09:00\n") << QStringList{"2026-01-03 12:10:00|Tea"};
+    QTest::newRow("closed just after it rang")
+        << QByteArray("2026-01-03 12:10:00\n") << QStringList{};
+    QTest::newRow("unreadable state file") << QByteArray("soon\n") << QStringList{};
+    QTest::newRow("state file in the future")
+        << QByteArray("2026-01-04 12:00:00\n") << QStringList{};
+}
+
+void TestAlarmCenter::startAfterBeingClosed()
+{
+    QFETCH(QByteArray, lastCheck);
+    QFETCH(QStringList, missed);
+
+    store(1, EveryDay, "2026-01-01 12:10:00", "Tea", "0", "1tea");
+    store(2, EveryDay, "2026-01-01 12:30:00", "Now", "0", "1now");
+    m_center.reset();
+    QFile::remove(m_lastCheck->path());
+    if (!lastCheck.isEmpty())
+        writeWholeFile(m_lastCheck->path(), lastCheck);
+    startCenter(false);
+
+    tickAt(12, 30, 0, 3);
+    QCOMPARE(missedRows(), missed);
+    // The alarm due in the first second checked rings as always; the missed one does not.
+    QCOMPARE(m_fakes->launcher.started, QStringList{"now"});
+    click(notice(), "acceptButton");
+    if (m_center->missedAlarms())
+        click(m_center->missedAlarms(), "closeButton");
+}
+
+// The tick stores the last check at most once a minute, and at once when an alarm rang, the
+// machine is about to sleep, or the program ends.
+void TestAlarmCenter::lastCheckStored()
+{
+    const auto stored = [this] {
+        return formatAlarmTime(m_lastCheck->read().value_or(QDateTime()));
+    };
+    QCOMPARE(stored(), QStringLiteral("2026-01-01 11:59:59")); // the first check of the run
+
+    for (int second = 0; second <= 58; ++second)
+        tickAt(12, 0, second);
+    QCOMPARE(stored(), QStringLiteral("2026-01-01 11:59:59"));
+    tickAt(12, 0, 59);
+    QCOMPARE(stored(), QStringLiteral("2026-01-01 12:00:59"));
+
+    store(1, EveryDay, "2026-01-01 12:01:10", "0", "0", "1ring");
+    tickAt(12, 1, 9);
+    QCOMPARE(stored(), QStringLiteral("2026-01-01 12:00:59"));
+    tickAt(12, 1, 10);
+    QCOMPARE(stored(), QStringLiteral("2026-01-01 12:01:10"));
+    click(notice(), "acceptButton");
+
+    tickAt(12, 1, 20);
+    m_fakes->sleep.sleep();
+    QCOMPARE(stored(), QStringLiteral("2026-01-01 12:01:20"));
+    m_fakes->clock.advance(3600);
+    m_fakes->sleep.wake();
+    QCOMPARE(stored(), QStringLiteral("2026-01-01 12:01:20"));
+
+    tickAt(13, 1, 21);
+    tickAt(13, 1, 22);
+    m_center->closeWindows();
+    QCOMPARE(stored(), QStringLiteral("2026-01-01 13:01:22"));
+
+    // A state folder that does not exist yet is made.
+    m_center.reset();
+    m_lastCheck = std::make_unique<LastCheckFile>(
+        m_folder.filePath(QStringLiteral("new/horavia/last-check")));
+    startCenter(false);
+    tickAt(13, 2, 0);
+    QCOMPARE(stored(), QStringLiteral("2026-01-01 13:02:00"));
 }
 
 void TestAlarmCenter::noticeAccept()

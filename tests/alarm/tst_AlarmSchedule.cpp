@@ -14,6 +14,8 @@ private slots:
     void due();
     void nextDue_data();
     void nextDue();
+    void lastDue_data();
+    void lastDue();
     void dueAlarmsInOrderOfSecondThenSlot();
     void dueAlarmsSkipUnusedAndForeignSections();
     void unreadableAlarmHidesNoOther();
@@ -159,6 +161,50 @@ void TestAlarmSchedule::nextDue()
     const AlarmTiming timing(mask, QStringLiteral("2026-01-05 07:30:00"),
                              QLocale(QStringLiteral("en_GB")));
     QCOMPARE(timing.nextDueSecond(from).value_or(QDateTime()), expected);
+}
+
+void TestAlarmSchedule::lastDue_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QDateTime>("first");
+    QTest::addColumn<QDateTime>("last");
+    QTest::addColumn<QDateTime>("expected"); // invalid: not due in the span
+
+    // Stored for Monday 2026-01-05 07:30; 2026-01-10 is a Saturday.
+    QTest::newRow("today only, inside")
+        << "100000000" << at(5, 7, 0, 0) << at(6, 0, 0, 0) << at(5, 7, 30, 0);
+    QTest::newRow("today only, at the last second")
+        << "100000000" << at(5, 7, 0, 0) << at(5, 7, 30, 0) << at(5, 7, 30, 0);
+    QTest::newRow("today only, a second after the span")
+        << "100000000" << at(5, 7, 0, 0) << at(5, 7, 29, 59) << QDateTime();
+    QTest::newRow("today only, before the span")
+        << "100000000" << at(5, 7, 30, 1) << at(6, 0, 0, 0) << QDateTime();
+    QTest::newRow("every day over three days: the last")
+        << "011111111" << at(5, 0, 0, 0) << at(8, 0, 0, 0) << at(7, 7, 30, 0);
+    QTest::newRow("every day, span ends just before the time")
+        << "011111111" << at(5, 0, 0, 0) << at(7, 7, 29, 59) << at(6, 7, 30, 0);
+    QTest::newRow("every day, span starts just after the time")
+        << "011111111" << at(5, 7, 30, 1) << at(6, 7, 29, 59) << QDateTime();
+    QTest::newRow("Mondays, over two weeks")
+        << "001000000" << at(1, 0, 0, 0) << at(15, 0, 0, 0) << at(12, 7, 30, 0);
+    QTest::newRow("Mondays, span from Tuesday to Sunday")
+        << "001000000" << at(6, 0, 0, 0) << at(11, 23, 59, 59) << QDateTime();
+    QTest::newRow("Saturdays and Sundays, a span of months")
+        << "010000010" << at(1, 0, 0, 0).addMonths(-3) << at(10, 12, 0, 0) << at(10, 7, 30, 0);
+    QTest::newRow("a mask without days")
+        << "000000000" << at(1, 0, 0, 0) << at(15, 0, 0, 0) << QDateTime();
+}
+
+void TestAlarmSchedule::lastDue()
+{
+    QFETCH(QString, mask);
+    QFETCH(QDateTime, first);
+    QFETCH(QDateTime, last);
+    QFETCH(QDateTime, expected);
+
+    const AlarmTiming timing(mask, QStringLiteral("2026-01-05 07:30:00"),
+                             QLocale(QStringLiteral("en_GB")));
+    QCOMPARE(timing.lastDueSecond({first, last}).value_or(QDateTime()), expected);
 }
 
 void TestAlarmSchedule::dueAlarmsInOrderOfSecondThenSlot()

@@ -4,7 +4,8 @@
 #include <QTest>
 
 // Each case feeds a run of readings, given in seconds after 2026-01-01 12:00:00, and lists
-// the span each one gives back ("first-last", "-" for none).
+// the span each one gives back ("first-last", "-" for none), followed by " skipped
+// first-last" when the reading jumped over seconds it does not check.
 class TestSecondSpan : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,13 @@ QString describe(const std::optional<SecondRange> &span)
     return QStringLiteral("%1-%2").arg(Base.secsTo(span->first)).arg(Base.secsTo(span->last));
 }
 
+QString describe(const SecondSpan &span, const std::optional<SecondRange> &checked)
+{
+    if (!span.skipped())
+        return describe(checked);
+    return describe(checked) + QStringLiteral(" skipped ") + describe(span.skipped());
+}
+
 } // namespace
 
 void TestSecondSpan::spans_data()
@@ -42,11 +50,17 @@ void TestSecondSpan::spans_data()
     QTest::newRow("gap of exactly five minutes")
         << QList<int>{0, 300} << QStringList{"0-0", "1-300"};
     QTest::newRow("suspended longer")
-        << QList<int>{0, 301, 302} << QStringList{"0-0", "301-301", "302-302"};
+        << QList<int>{0, 301, 302} << QStringList{"0-0", "301-301 skipped 1-300", "302-302"};
+    QTest::newRow("suspended three hours")
+        << QList<int>{0, 10800} << QStringList{"0-0", "10800-10800 skipped 1-10799"};
+    // After a step back the seconds the clock passes again are checked again.
+    QTest::newRow("set back one second")
+        << QList<int>{10, 9, 10, 11} << QStringList{"10-10", "9-9", "10-10", "11-11"};
     QTest::newRow("set back two minutes")
-        << QList<int>{120, 0, 1, 120, 121} << QStringList{"120-120", "-", "-", "-", "121-121"};
-    QTest::newRow("set back exactly five minutes")
-        << QList<int>{300, 0, 301} << QStringList{"300-300", "-", "301-301"};
+        << QList<int>{120, 0, 1, 120, 121}
+        << QStringList{"120-120", "0-0", "1-1", "2-120", "121-121"};
+    QTest::newRow("set back, then on past five minutes")
+        << QList<int>{300, 0, 301} << QStringList{"300-300", "0-0", "301-301 skipped 1-300"};
     QTest::newRow("set back more than five minutes")
         << QList<int>{400, 99, 100} << QStringList{"400-400", "99-99", "100-100"};
     QTest::newRow("over midnight")
@@ -60,8 +74,10 @@ void TestSecondSpan::spans()
 
     SecondSpan span;
     QStringList got;
-    for (int reading : readings)
-        got << describe(span.next(Base.addSecs(reading)));
+    for (int reading : readings) {
+        const std::optional<SecondRange> checked = span.next(Base.addSecs(reading));
+        got << describe(span, checked);
+    }
     QCOMPARE(got, expected);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakePlatform.h"
 #include "TestFiles.h"
+#include "alarm/LastCheckFile.h"
 #include "app/MainWindow.h"
 #include "settings/SettingsFile.h"
 #include "worldclock/SetUserClockDialog.h"
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<FakePlatform> m_fakes;
     std::unique_ptr<Platform> m_platform;
     std::unique_ptr<SettingsFile> m_settings;
+    std::unique_ptr<LastCheckFile> m_lastCheck;
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -87,7 +89,8 @@ void TestClockTick::cleanup()
 void TestClockTick::makeWindow(const QString &settingsPath)
 {
     m_settings = std::make_unique<SettingsFile>(settingsPath.isEmpty() ? m_path : settingsPath);
-    m_window = std::make_unique<MainWindow>(*m_platform, *m_settings);
+    m_lastCheck = std::make_unique<LastCheckFile>(m_dir->filePath(QStringLiteral("last-check")));
+    m_window = std::make_unique<MainWindow>(*m_platform, *m_settings, *m_lastCheck);
     // The clocks are kept up to date while the window is on the screen.
     m_window->show();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakePlatform.h"
 #include "TestFiles.h"
+#include "alarm/LastCheckFile.h"
 #include "app/MainWindow.h"
 #include "app/ProductInfo.h"
 #include "app/TrayIcon.h"
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<Platform> m_platform;
     QTemporaryDir m_dir;
     SettingsFile m_settings{m_dir.filePath(QStringLiteral("Horavia.ini"))};
+    LastCheckFile m_lastCheck{m_dir.filePath(QStringLiteral("last-check"))};
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -82,7 +84,8 @@ void TestCommands::init()
     writeWholeFile(m_settings.path(), "[Internet Time]\nServer=127.0.0.1:1\n");
     m_fakes = std::make_unique<FakePlatform>();
     m_platform = std::make_unique<Platform>(m_fakes->platform());
-    m_window = std::make_unique<MainWindow>(*m_platform, m_settings);
+    QFile::remove(m_lastCheck.path());
+    m_window = std::make_unique<MainWindow>(*m_platform, m_settings, m_lastCheck);
 }
 
 void TestCommands::cleanup()

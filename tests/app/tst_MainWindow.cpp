@@ -6,6 +6,7 @@
 #include "alarm/AlarmNotice.h"
 #include "alarm/AlarmRinger.h"
 #include "alarm/AlarmStore.h"
+#include "alarm/LastCheckFile.h"
 #include "alarm/ShutdownCountdown.h"
 #include "app/MainWindow.h"
 #include "app/TrayIcon.h"
@@ -64,6 +65,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<SettingsFile> m_settings;
+    std::unique_ptr<LastCheckFile> m_lastCheck;
     std::unique_ptr<FakePlatform> m_fakes;
 };
 
@@ -101,6 +103,7 @@ void TestMainWindow::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_settings = std::make_unique<SettingsFile>(m_dir->filePath(QStringLiteral("Horavia.ini")));
+    m_lastCheck = std::make_unique<LastCheckFile>(m_dir->filePath(QStringLiteral("last-check")));
     m_fakes = std::make_unique<FakePlatform>();
     m_fakes->clock.setUtcOffset(8 * 3600);
     m_fakes->clock.setLocal(2026, 6, 2, 2, 0, 0);
@@ -113,7 +116,7 @@ void TestMainWindow::startUpWithoutSettingsFile()
     const QString path = dir.filePath(QStringLiteral("horavia/Horavia.ini"));
     Platform platform = m_fakes->platform();
     SettingsFile settings(path);
-    MainWindow window(platform, settings);
+    MainWindow window(platform, settings, *m_lastCheck);
 
     QCOMPARE(window.windowTitle(), QStringLiteral(" Horavia"));
     QCOMPARE(labelText(window, "localTimeLabel"),
@@ -154,7 +157,7 @@ void TestMainWindow::closeAndMinimiseHideToTheTray()
 {
     QFETCH(bool, minimise);
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     QSignalSpy exits(&window, &MainWindow::exitRequested);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -177,7 +180,7 @@ void TestMainWindow::withoutTrayTheWindowIconifies()
 {
     m_fakes->trayHost.isAvailable = false;
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -207,7 +210,7 @@ void TestMainWindow::trayActivationRestores()
     QFETCH(bool, restores);
     m_fakes->trayHost.activationOnly = activationOnlyHost;
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.close();
@@ -221,7 +224,7 @@ void TestMainWindow::trayActivationRestores()
 void TestMainWindow::exitClosesWindowsNewestFirst()
 {
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     QSignalSpy exits(&window, &MainWindow::exitRequested);
     window.show();
 
@@ -254,7 +257,7 @@ void TestMainWindow::exitClosesWindowsNewestFirst()
 void TestMainWindow::menuCaptions()
 {
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     QStringList menus;
     for (const QAction *action : window.menuBar()->actions())
         menus << action->text() + u'>' << captions(action->menu()) << QStringLiteral("<");
@@ -292,7 +295,7 @@ void TestMainWindow::menuCaptions()
 void TestMainWindow::trayMenuCaptions()
 {
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     const QMenu *menu = window.trayIcon()->menu();
 
     QCOMPARE(menu->objectName(), QStringLiteral("trayMenu"));
@@ -334,7 +337,7 @@ void TestMainWindow::storeAlarm(AlarmSlot slot, const QString &time, const QStri
 void TestMainWindow::hiddenClocksCatchUpOnShowing()
 {
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     window.show();
     window.close(); // into the tray
     QVERIFY(!window.isVisible());
@@ -354,7 +357,7 @@ void TestMainWindow::unreadableSettingsAreReportedOnce()
     // A folder where the file should be: it cannot be read, and nothing may be written over it.
     QVERIFY(QDir().mkpath(m_settings->path()));
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     window.show();
     QTRY_COMPARE(m_fakes->messages.shown.size(), size_t(1));
     QVERIFY2(m_fakes->messages.shown.front().text.contains(m_settings->path()),
@@ -369,7 +372,7 @@ void TestMainWindow::unreadableSettingsAreReportedOnce()
     // A readable file says nothing.
     m_fakes->messages.shown.clear();
     SettingsFile readable(m_dir->filePath(QStringLiteral("other.ini")));
-    MainWindow second(platform, readable);
+    MainWindow second(platform, readable, *m_lastCheck);
     QCoreApplication::processEvents();
     QVERIFY(m_fakes->messages.shown.empty());
 }
@@ -385,8 +388,8 @@ void TestMainWindow::countdownAnswersWhileEveryOtherWindowIsOpen()
     QtMessageBox messages;
     FakePlatform &f = *m_fakes;
     Platform platform{f.clock, f.sound,      f.launcher, f.shell,    f.dateTimePanel,
-                      f.power, f.timeSetter, messages,   f.trayHost, f.autostart};
-    MainWindow window(platform, *m_settings);
+                      f.power, f.timeSetter, messages,   f.trayHost, f.autostart, f.sleep};
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     window.show();
     window.showSetUserClock();
     window.showCalendar();
@@ -434,7 +437,7 @@ void TestMainWindow::clocksAndMenusGoOnWhileASoundPlays()
                                           {"AWavFile", "1"},
                                           {"AExeFile", "1after-the-sound"}}));
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     window.show();
     for (int second = 1; second <= 4; ++second) {
         m_fakes->clock.advance(1);
@@ -468,7 +471,7 @@ void TestMainWindow::startInTray()
     QFETCH(bool, trayAvailable);
     m_fakes->trayHost.isAvailable = trayAvailable;
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
 
     window.startInTray();
 
@@ -492,7 +495,7 @@ void TestMainWindow::startAtLoginFollowsTheEntry()
 {
     QFETCH(QString, place);
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     auto *menuAction = window.findChild<QAction *>(QStringLiteral("actionStartAtLogin"));
     QAction *trayAction = window.trayIcon()->startAtLoginAction;
     QAction *action = place == QLatin1String("tray") ? trayAction : menuAction;
@@ -529,7 +532,7 @@ void TestMainWindow::startAtLoginFollowsTheEntry()
 void TestMainWindow::firstAlarmOffersStartAtLoginOnce()
 {
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     const auto saveNewAlarm = [&window] {
         window.newAlarm();
         window.alarms()->editor()->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
@@ -584,7 +587,7 @@ void TestMainWindow::startAtLoginOfferedOnlyForTheFirstAlarm()
     if (situation == QLatin1String("offered"))
         QVERIFY(m_settings->write(u"Alarm Options", {{"StartAtLoginOffered", "1"}}));
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
 
     if (situation == QLatin1String("edit"))
         window.alarms()->editAlarm(1, QStringLiteral("Alarm 1"));
@@ -608,7 +611,7 @@ void TestMainWindow::trayTipNamesTheNextAlarm()
                                                        {"ADays", EveryDayMask},
                                                        {"AMessage", "Time to get up\\nNow"}}));
     Platform platform = m_fakes->platform();
-    MainWindow window(platform, *m_settings);
+    MainWindow window(platform, *m_settings, *m_lastCheck);
     const QSystemTrayIcon *icon = window.trayIcon()->icon();
     QCOMPARE(icon->toolTip(),
              QStringLiteral("Horavia 1.21\nNext alarm: Tue 07:00, Time to get up"));

@@ -3,6 +3,7 @@
 #include "FakePlatform.h"
 #include "accessories/CalendarWindow.h"
 #include "accessories/TimeTipWindow.h"
+#include "alarm/LastCheckFile.h"
 #include "app/AboutDialog.h"
 #include "app/MainWindow.h"
 #include "app/TrayIcon.h"
@@ -42,6 +43,7 @@ private:
     FakePlatform m_fakes;
     Platform m_platform = m_fakes.platform();
     std::unique_ptr<SettingsFile> m_settings;
+    std::unique_ptr<LastCheckFile> m_lastCheck;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SetUserClockDialog> m_clocksDialog;
     std::unique_ptr<CalendarWindow> m_calendar;
@@ -70,7 +72,8 @@ void TestProgramIcons::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_settings = std::make_unique<SettingsFile>(m_dir.filePath(QStringLiteral("Horavia.ini")));
-    m_window = std::make_unique<MainWindow>(m_platform, *m_settings);
+    m_lastCheck = std::make_unique<LastCheckFile>(m_dir.filePath(QStringLiteral("last-check")));
+    m_window = std::make_unique<MainWindow>(m_platform, *m_settings, *m_lastCheck);
     m_clocksDialog = std::make_unique<SetUserClockDialog>();
     m_calendar = std::make_unique<CalendarWindow>(m_fakes.clock);
     m_tip = std::make_unique<TimeTipWindow>();

@@ -2,6 +2,7 @@
 #include "FakePlatform.h"
 #include "TestFiles.h"
 #include "alarm/AlarmCenter.h"
+#include "alarm/LastCheckFile.h"
 #include "app/MainWindow.h"
 #include "settings/SettingsFile.h"
 
@@ -180,7 +181,8 @@ void TestCrashSafety::readsNeverSeeHalfAFile()
     Platform platform = fakes.platform();
     fakes.clock.setLocal(2026, 3, 2, 12, 0, 5);
     SettingsFile settings(path);
-    MainWindow window(platform, settings);
+    LastCheckFile lastCheck(folder.filePath(QStringLiteral("last-check")));
+    MainWindow window(platform, settings, lastCheck);
     window.show(); // the clocks are kept up to date while the window is on the screen
     const auto title = [&](const char *frame) {
         return window.findChild<QGroupBox *>(QString::fromLatin1(frame))->title();

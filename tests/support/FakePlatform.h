@@ -9,6 +9,7 @@
 #include "platform/PowerControl.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/ShellOpener.h"
+#include "platform/SleepMonitor.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TimeSetter.h"
 #include "platform/TrayHost.h"
@@ -145,6 +146,14 @@ public:
     bool activationOnly = false;
 };
 
+// The test sends the machine to sleep and wakes it up.
+class FakeSleepMonitor final : public SleepMonitor
+{
+public:
+    void sleep() { emit aboutToSleep(); }
+    void wake() { emit resumed(); }
+};
+
 // The whole fake set, ready to hand to the program's classes.
 struct FakePlatform
 {
@@ -158,10 +167,11 @@ struct FakePlatform
     FakeMessageBox messages;
     FakeTrayHost trayHost;
     FakeAutostartEntry autostart;
+    FakeSleepMonitor sleep;
 
     Platform platform()
     {
         return {clock, sound,      launcher, shell,    dateTimePanel,
-                power, timeSetter, messages, trayHost, autostart};
+                power, timeSetter, messages, trayHost, autostart, sleep};
     }
 };

@@ -11,6 +11,7 @@
 #include "alarm/AlarmNotice.h"
 #include "alarm/AlarmStore.h"
 #include "alarm/FileChooser.h"
+#include "alarm/LastCheckFile.h"
 #include "app/MainWindow.h"
 #include "settings/SettingsFile.h"
 #include "worldclock/SetUserClockDialog.h"
@@ -127,7 +128,8 @@ int main(int argc, char *argv[])
     bool ok = true;
     // The user has picked a zone without summer time for the zone line.
     SettingsFile settings(settingsPath);
-    MainWindow window(platform, settings);
+    LastCheckFile lastCheck(QDir(config.path()).filePath(QStringLiteral("horavia/last-check")));
+    MainWindow window(platform, settings, lastCheck);
     auto *zones = window.findChild<QComboBox *>(QStringLiteral("zoneCombo"));
     if (zones)
         zones->setCurrentIndex(zones->findText(QStringLiteral("Hawaii"), Qt::MatchContains));
