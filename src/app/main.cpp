@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CommandLine.h"
 #include "alarm/LastCheckFile.h"
 #include "app/MainWindow.h"
 #include "app/ProductInfo.h"
 #include "app/SingleInstance.h"
+#include "app/StartOptions.h"
 #include "app/StartUpPreload.h"
 #include "platform/AutostartEntry.h"
 #include "platform/DataFolder.h"
