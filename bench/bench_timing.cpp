@@ -73,7 +73,8 @@ int main(int argc, char *argv[])
     LinuxSystemClock clock;
     Platform platform{
         clock,       fakes.sound,      fakes.launcher, fakes.shell,    fakes.dateTimePanel,
-        fakes.power, fakes.timeSetter, fakes.messages, fakes.trayHost, fakes.autostart, fakes.sleep};
+        fakes.power, fakes.timeSetter, fakes.messages, fakes.trayHost, fakes.autostart,
+        fakes.sleep};
     SettingsFile settings(settingsPath);
     LastCheckFile lastCheck(dir.filePath(QStringLiteral("last-check")));
     MainWindow window(platform, settings, lastCheck);

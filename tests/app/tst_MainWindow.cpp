@@ -387,8 +387,8 @@ void TestMainWindow::countdownAnswersWhileEveryOtherWindowIsOpen()
     storeAlarm(1, QStringLiteral("2026-06-02 02:00:05"), QStringLiteral("1"));
     QtMessageBox messages;
     FakePlatform &f = *m_fakes;
-    Platform platform{f.clock, f.sound,      f.launcher, f.shell,    f.dateTimePanel,
-                      f.power, f.timeSetter, messages,   f.trayHost, f.autostart, f.sleep};
+    Platform platform{f.clock,      f.sound,  f.launcher, f.shell,     f.dateTimePanel, f.power,
+                      f.timeSetter, messages, f.trayHost, f.autostart, f.sleep};
     MainWindow window(platform, *m_settings, *m_lastCheck);
     window.show();
     window.showSetUserClock();

@@ -171,7 +171,7 @@ struct FakePlatform
 
     Platform platform()
     {
-        return {clock, sound,      launcher, shell,    dateTimePanel,
-                power, timeSetter, messages, trayHost, autostart, sleep};
+        return {clock,      sound,    launcher, shell,     dateTimePanel, power,
+                timeSetter, messages, trayHost, autostart, sleep};
     }
 };

@@ -414,8 +414,8 @@ void TestTimeSync::secondRequestWhileSettingTheClock()
     FakePlatform fake;
     HeldTimeSetter setter;
     const Platform fakes = fake.platform();
-    const Platform held{fakes.clock,         fakes.sound,    fakes.launcher, fakes.shell,
-                        fakes.dateTimePanel, fakes.power,    setter,         fakes.messages,
+    const Platform held{fakes.clock,         fakes.sound,     fakes.launcher, fakes.shell,
+                        fakes.dateTimePanel, fakes.power,     setter,         fakes.messages,
                         fakes.trayHost,      fakes.autostart, fakes.sleep};
     QWidget window;
     nameServer(server.setting());
