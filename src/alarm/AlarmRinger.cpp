@@ -79,6 +79,8 @@ void AlarmRinger::startRinging(AlarmSlot slot, const Alarm &alarm, const Setting
     ringing->alarm = alarm;
     ringing->started = m_platform.clock.read().utc;
     ringing->ringLimitMinutes = AlarmStore::ringLimitMinutes(settings);
+    if (const std::optional<QDateTime> before = m_finishedBeforeSnooze.take(slot))
+        ringing->finished = before == alarm.snoozedUntil; // not when edited meanwhile
     m_ringing.push_back(std::move(owned));
 
     ringing->notice = showNotice(ringing, AlarmStore::snoozeMinutes(settings));
@@ -166,6 +168,10 @@ void AlarmRinger::snooze(Ringing *ringing, int minutes)
             tr("The alarm could not be snoozed: %1").arg(m_store.errorString()));
         return;
     }
+    if (ringing->finished)
+        m_finishedBeforeSnooze.insert(ringing->slot, until);
+    else
+        m_finishedBeforeSnooze.remove(ringing->slot);
     emit snoozesChanged();
 }
 

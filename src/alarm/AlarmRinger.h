@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -90,5 +91,8 @@ private:
     Ringing *m_sounding = nullptr;                   // the alarm whose sound plays now
     QList<QPointer<AlarmNotice>> m_notices;          // oldest first
     QPointer<ShutdownCountdown> m_countdown;
+    // Alarms snoozed after their program and countdown had their turn, with the time the
+    // snooze ends: that ring does not run them a second time.
+    QHash<AlarmSlot, QDateTime> m_finishedBeforeSnooze;
     bool m_closed = false;
 };

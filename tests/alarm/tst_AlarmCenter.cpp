@@ -125,6 +125,7 @@ private slots:
     void snoozeDroppedByDeleteAndEdit_data();
     void snoozeDroppedByDeleteAndEdit();
     void soundEndedBySnoozeKeepsTheProgram();
+    void snoozeAfterTheProgramRanDoesNotRunItAgain();
     void twentyAlarmsInOneSecond();
     void secondAlarmDuringALongSound();
     void programThatCannotStartIsReported();
@@ -1197,6 +1198,33 @@ void TestAlarmCenter::soundEndedBySnoozeKeepsTheProgram()
     click(countdown(), "cancelButton");
     click(notice(), "acceptButton");
     QCOMPARE(snoozeOf(1), QStringLiteral("0"));
+}
+
+void TestAlarmCenter::snoozeAfterTheProgramRanDoesNotRunItAgain()
+{
+    // An alarm that plays once ran its program and countdown when its sound ended; snoozed
+    // after that, it rings again but does not run them twice.
+    store(1, EveryDay, "2026-01-01 12:00:00", "Once", "1", "1once-program", "1");
+    tickAt(12, 0, 0);
+    m_fakes->sound.finish();
+    QCOMPARE(m_fakes->launcher.started, QStringList{"once-program"});
+    click(countdown(), "cancelButton");
+    snoozeFor(notice(), 1);
+
+    tickAt(12, 1, 0);
+    QVERIFY(notice());
+    QCOMPARE(m_fakes->sound.played.size(), 2);
+    m_fakes->sound.finish();
+    click(notice(), "acceptButton");
+    QCOMPARE(m_fakes->launcher.started, QStringList{"once-program"});
+    QVERIFY(!countdown());
+
+    // The next day's ring is a ring of its own again.
+    tickAt(12, 0, 0, 2);
+    m_fakes->sound.finish();
+    QCOMPARE(m_fakes->launcher.started, (QStringList{"once-program", "once-program"}));
+    click(countdown(), "cancelButton");
+    click(notice(), "acceptButton");
 }
 
 void TestAlarmCenter::twentyAlarmsInOneSecond()
