@@ -156,6 +156,7 @@ void MainWindow::finishStartUp()
     setSkipTaskbar(this, trayAvailable());
     showStartAtLogin();
     reportUnreadableSettings();
+    emit startedUp();
 }
 
 void MainWindow::reportUnreadableSettings()

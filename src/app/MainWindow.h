@@ -76,6 +76,8 @@ public:
 
 signals:
     void exitRequested();
+    // The window has been painted (or hidden) for the first time and start-up is done.
+    void startedUp();
 
 protected:
     bool event(QEvent *event) override;

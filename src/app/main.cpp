@@ -94,6 +94,8 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::restore);
     QObject::connect(&window, &MainWindow::exitRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    QObject::connect(&window, &MainWindow::startedUp, &sleep,
+                     [&sleep] { sleep.listen(QDBusConnection::systemBus()); });
     if (commandLine.start->inTray)
         window.startInTray();
     else

@@ -5,15 +5,18 @@
 
 #include <QDBusConnection>
 
-// Listens to systemd-logind's PrepareForSleep signal on the given bus (the system bus in the
-// program): true before the machine sleeps, false after it wakes up.
+// Listens to systemd-logind's PrepareForSleep signal: true before the machine sleeps, false
+// after it wakes up.
 class LogindSleepMonitor final : public SleepMonitor
 {
     Q_OBJECT
 
 public:
-    explicit LogindSleepMonitor(QDBusConnection bus = QDBusConnection::systemBus(),
-                                QObject *parent = nullptr);
+    using SleepMonitor::SleepMonitor;
+
+    // Starts listening on bus (the system bus in the program). Reaching the system bus takes
+    // a few round trips, so the program does it once its window is up.
+    void listen(const QDBusConnection &bus);
 
 private slots:
     // A slot for QDBusConnection::connect(), which takes no pointer to member.

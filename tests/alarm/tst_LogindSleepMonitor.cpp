@@ -64,7 +64,8 @@ void TestLogindSleepMonitor::cleanupTestCase()
 
 void TestLogindSleepMonitor::prepareForSleep()
 {
-    LogindSleepMonitor monitor(QDBusConnection::sessionBus());
+    LogindSleepMonitor monitor;
+    monitor.listen(QDBusConnection::sessionBus());
     QSignalSpy asleep(&monitor, &SleepMonitor::aboutToSleep);
     QSignalSpy resumed(&monitor, &SleepMonitor::resumed);
 
@@ -79,7 +80,8 @@ void TestLogindSleepMonitor::prepareForSleep()
 
 void TestLogindSleepMonitor::othersSignalsAreIgnored()
 {
-    LogindSleepMonitor monitor(QDBusConnection::sessionBus());
+    LogindSleepMonitor monitor;
+    monitor.listen(QDBusConnection::sessionBus());
     QSignalSpy asleep(&monitor, &SleepMonitor::aboutToSleep);
     QSignalSpy resumed(&monitor, &SleepMonitor::resumed);
 

@@ -135,10 +135,14 @@ void TestMainWindow::startUpWithoutSettingsFile()
     QCOMPARE(zones->currentText(), QStringLiteral("Eniwetok, Kwajalein"));
     QCOMPARE(labelText(window, "zoneTimeLabel"), QStringLiteral("01/06/2026   06:00:00   Monday"));
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
-    // The tray icon comes once the window has been painted.
+    // The tray icon (and the system bus, in the program) come once the window has been
+    // painted.
+    QSignalSpy startedUp(&window, &MainWindow::startedUp);
+    QVERIFY(!window.trayIcon()->icon()->isVisible());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(window.trayIcon()->icon()->isVisible());
+    QCOMPARE(startedUp.count(), 1);
     QCOMPARE(window.trayIcon()->icon()->toolTip(), QStringLiteral("Horavia 1.21"));
 
     window.tick();
