@@ -50,6 +50,11 @@ QString snoozeValue(const std::optional<QDateTime> &until)
 AlarmStore::AlarmStore(SettingsFile &file) : m_file(file)
 {}
 
+QString AlarmStore::optionsSection()
+{
+    return OptionsSection;
+}
+
 QString AlarmStore::section(AlarmSlot slot)
 {
     return QStringLiteral("Alarm%1").arg(slot);

@@ -40,6 +40,8 @@ public:
 
     // The settings section of a slot ("Alarm7").
     static QString section(AlarmSlot slot);
+    // The section of the settings that apply to every alarm ("Alarm Options").
+    static QString optionsSection();
 
     // Readings of one look at the file, for the tick, which reads it once.
     static std::optional<Alarm> alarmIn(const SettingsSnapshot &settings, AlarmSlot slot);

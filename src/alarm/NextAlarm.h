@@ -15,6 +15,8 @@ struct UpcomingAlarm
 {
     QDateTime dueSecond; // a naive local reading
     QString message;     // the alarm's whole message; empty for none
+
+    bool operator==(const UpcomingAlarm &) const = default;
 };
 
 // Finds the earliest next ring over all stored alarms, from the tick's reading of the

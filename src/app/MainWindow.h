@@ -118,6 +118,7 @@ private:
     QPointer<AboutDialog> m_about;
     TimeTip m_timeTip;
     NextAlarm m_nextAlarm;
+    std::optional<UpcomingAlarm> m_nextAlarmShown; // in the tray tip
     StartAtLoginOffer *m_startAtLoginOffer = nullptr;
     WindowOrder *m_windowOrder = nullptr;
     QTimer *m_timer = nullptr;

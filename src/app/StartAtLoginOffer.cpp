@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StartAtLoginOffer.h"
 
+#include "alarm/AlarmStore.h"
+
 #include "platform/AutostartEntry.h"
 #include "platform/MessageBox.h"
 #include "settings/SettingsFile.h"
@@ -9,7 +11,6 @@
 
 namespace {
 
-const QString Section = QStringLiteral("Alarm Options");
 const QString OfferedKey = QStringLiteral("StartAtLoginOffered");
 
 } // namespace
@@ -25,10 +26,10 @@ void StartAtLoginOffer::alarmSaved(int alarmsBefore)
     if (alarmsBefore != 0 || m_autostart.isEnabled())
         return;
     // Any stored value means it was asked; only a missing key asks again.
-    if (m_settings.read().value(Section, OfferedKey))
+    if (m_settings.read().value(AlarmStore::optionsSection(), OfferedKey))
         return;
     // Should the file refuse the write, the question comes again with the next first alarm.
-    m_settings.write(Section, {{OfferedKey, QStringLiteral("1")}});
+    m_settings.write(AlarmStore::optionsSection(), {{OfferedKey, QStringLiteral("1")}});
     QPointer<StartAtLoginOffer> self(this);
     m_messages.question(m_parent, QStringLiteral("Horavia"),
                         tr("Alarms ring only while Horavia runs. Start it at login?"),
