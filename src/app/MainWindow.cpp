@@ -30,6 +30,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLocale>
 #include <QMenu>
 #include <QSessionManager>
 #include <QStyle>
@@ -286,7 +287,7 @@ void MainWindow::openDateTimePanel()
 
 void MainWindow::openHelpContents()
 {
-    openWithShell(QUrl::fromLocalFile(dataFile(QStringLiteral("Help/Help.html"))));
+    openWithShell(QUrl::fromLocalFile(dataFile(helpPageFor(QLocale()))));
 }
 
 void MainWindow::openHomePage()

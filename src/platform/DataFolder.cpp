@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 QString dataFolder()
 {
@@ -19,4 +20,17 @@ QString dataFolder()
 QString dataFile(const QString &relativePath)
 {
     return QDir(dataFolder()).filePath(relativePath);
+}
+
+QString helpPageFor(const QLocale &locale, const QString &folder)
+{
+    const QString name = locale.name(); // "zh_CN", "de_DE"; "C" for the C locale
+    const QString language = name.section(QLatin1Char('_'), 0, 0);
+    const QDir data(folder);
+    for (const QString &candidate : {name, language}) {
+        const QString page = QStringLiteral("Help/Help.%1.html").arg(candidate);
+        if (QFileInfo(data.filePath(page)).isFile())
+            return page;
+    }
+    return QStringLiteral("Help/Help.html");
 }

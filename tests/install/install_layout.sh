@@ -3,7 +3,8 @@
 # Installs the build into a scratch DESTDIR and checks what lands there: exactly the files a
 # desktop expects, PNG icons of the sizes their folders name, a desktop entry and AppStream
 # file that point at each other and at the installed program and icon, and a program whose
-# compiled-in data folder is where its help page and sound were installed.
+# compiled-in data folder is where its help pages (English and translated) and sound were
+# installed.
 # Usage: install_layout.sh <build dir> <bin dir> <data dir> <application id> <version> <icon sizes>
 set -eu
 build=$1 bindir=$2 datadir=$3 id=$4 version=$5 sizes=$6
@@ -35,7 +36,9 @@ DESTDIR=$root cmake --install "$build" --component Unspecified >"$work/log" 2>&1
 # Exactly these files, nothing more (no static library, no test or tool).
 {
     echo "$bindir/horavia"
+    echo "$datadir/horavia/Help/Help.css"
     echo "$datadir/horavia/Help/Help.html"
+    for language in de fr es zh_CN ja; do echo "$datadir/horavia/Help/Help.$language.html"; done
     echo "$datadir/horavia/Wav/Wav.WAV"
     echo "$datadir/applications/$id.desktop"
     echo "$datadir/metainfo/$id.metainfo.xml"
