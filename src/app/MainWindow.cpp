@@ -245,7 +245,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::showSetUserClock()
 {
     showSingle(m_setUserClock, [this] {
-        auto *dialog = new SetUserClockDialog(this);
+        auto *dialog = new SetUserClockDialog(m_worldClocks.read(m_settings.read()), this);
         connect(dialog, &SetUserClockDialog::clocksChosen, this,
                 [this, dialog](const ChosenClocks &clocks) { storeWorldClocks(dialog, clocks); });
         return dialog;

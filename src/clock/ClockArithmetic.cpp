@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clock/ClockArithmetic.h"
 
+#include "clock/PlaceZone.h"
+
 namespace {
 
 // "+01:00Paris": the sign, then hh:mm, then the city.
@@ -13,6 +15,7 @@ constexpr int CityStart = OffsetStart + OffsetLength;
 WorldClock parseWorldClock(QStringView text)
 {
     WorldClock clock;
+    clock.text = text.toString();
     clock.city = text.mid(CityStart, ClockCityLength).toString();
     clock.sign = text.left(OffsetStart).toString();
     clock.offset = readClockOffset(text.mid(OffsetStart, OffsetLength));
@@ -48,6 +51,14 @@ std::optional<QDateTime> remoteNow(const ClockState &state, QStringView sign, qi
     if (sign == u"-")
         return utc.addSecs(-offset);
     return std::nullopt;
+}
+
+std::optional<QDateTime> placeNow(const ClockState &state, PlaceZone &zone,
+                                  const QByteArray &zoneId, QStringView sign, qint64 offset)
+{
+    if (const std::optional<qint64> east = zone.offsetAt(zoneId, state.readings.utc))
+        return state.readings.utc.addSecs(*east);
+    return remoteNow(state, sign, offset);
 }
 
 QString longTimeFormatWithoutZone(const QLocale &locale)

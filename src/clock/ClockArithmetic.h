@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+class PlaceZone;
 class SystemClock;
 
 // The clock values the main window keeps for the whole run. Amounts are whole seconds;
@@ -27,10 +28,14 @@ inline constexpr int ClockCityLength = 12;
 // "+01:00Paris".
 struct WorldClock
 {
+    QString text;                 // the stored text as it stands, "+01:00Paris"
     QString city;                 // the panel's caption: at most ClockCityLength characters
     QString sign;                 // "+" east of UTC, "-" west; any other shows no time
     std::optional<qint64> offset; // seconds; none when the stored hh:mm cannot be read
     bool builtIn = false;         // shown because nothing is stored for the clock
+    // The place's zone in the system's time-zone database ("Europe/Paris"), whose offset
+    // replaces the stored one; empty for a clock that keeps its stored offset.
+    QByteArray zone;
 
     bool operator==(const WorldClock &) const = default;
 };
@@ -39,7 +44,8 @@ using WorldClocks = std::array<WorldClock, WorldClockCount>;
 
 // Splits a stored world clock: the sign is its first character, the offset the five after
 // it, the city what follows, cut to ClockCityLength characters. Any text gives a clock;
-// missing parts are empty.
+// missing parts are empty. The zone is left empty: which names are places is the city
+// catalogue's knowledge (WorldClockStore fills it in).
 WorldClock parseWorldClock(QStringView text);
 
 // "hh:mm" from 00:00 to 23:59 as seconds; nothing for any other text.
@@ -51,6 +57,12 @@ void refreshUtcOffset(ClockState &state, const SystemClock &clock);
 // The local reading moved to UTC and then by the offset, east for "+", west for "-";
 // nothing for any other sign.
 std::optional<QDateTime> remoteNow(const ClockState &state, QStringView sign, qint64 offset);
+
+// The time of a clock that names a place: the UTC reading moved by the zone's offset at that
+// instant (see PlaceZone); with no zone, or one the database lacks, remoteNow() with the
+// sign and the given fixed offset.
+std::optional<QDateTime> placeNow(const ClockState &state, PlaceZone &zone,
+                                  const QByteArray &zoneId, QStringView sign, qint64 offset);
 
 // The display formats, in the given locale.
 QString formatShortDate(const QDateTime &time, const QLocale &locale = QLocale()); // "ddddd"

@@ -23,17 +23,19 @@ ClockPanels::ClockPanels(const ClockState &state,
 void ClockPanels::showClocks(const WorldClocks &clocks)
 {
     for (int i = 0; i < WorldClockCount; ++i)
-        showClock(m_panels[i], clocks[i]);
+        showClock(i, clocks[i]);
 }
 
-void ClockPanels::showClock(const ClockPanelView &panel, const WorldClock &clock)
+void ClockPanels::showClock(int index, const WorldClock &clock)
 {
+    const ClockPanelView &panel = m_panels[index];
     if (clock.offset && !clock.builtIn)
         m_lastOffset = *clock.offset;
     if (panel.frame->title() != clock.city)
         panel.frame->setTitle(clock.city);
 
-    const auto time = remoteNow(m_state, clock.sign, clock.offset.value_or(m_lastOffset));
+    const auto time = placeNow(m_state, m_zones[index], clock.zone, clock.sign,
+                               clock.offset.value_or(m_lastOffset));
     if (!time)
         return;
     const QLocale locale;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "clock/ClockArithmetic.h"
+#include "clock/PlaceZone.h"
 
 #include <array>
 
@@ -25,7 +26,8 @@ public:
     ClockPanels(const ClockState &state, const std::array<ClockPanelView, WorldClockCount> &panels);
 
     // Shows clock n in panel n: its city as the caption and, when its time can be computed,
-    // its date, time and weekday; otherwise the labels keep what they show.
+    // its date, time and weekday; otherwise the labels keep what they show. A clock with a
+    // zone shows that zone's time at the readings' instant, daylight saving included.
     //
     // A stored clock whose offset cannot be read is shown with the offset of the stored clock
     // read before it, in this call or an earlier one (0 before any); built-in clocks are not
@@ -33,9 +35,10 @@ public:
     void showClocks(const WorldClocks &clocks);
 
 private:
-    void showClock(const ClockPanelView &panel, const WorldClock &clock);
+    void showClock(int index, const WorldClock &clock);
 
     const ClockState &m_state;
     std::array<ClockPanelView, WorldClockCount> m_panels;
+    std::array<PlaceZone, WorldClockCount> m_zones; // each panel's zone, kept between ticks
     qint64 m_lastOffset = 0;
 };

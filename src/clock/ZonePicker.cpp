@@ -8,6 +8,13 @@
 #include <QComboBox>
 #include <QLabel>
 
+namespace {
+
+// Where each entry keeps its zone id, beside the tag in Qt::UserRole.
+constexpr int ZoneIdRole = Qt::UserRole + 1;
+
+} // namespace
+
 ZonePicker::ZonePicker(const ClockState &state, QComboBox *combo, QLabel *line)
     : m_state(state), m_combo(combo), m_line(line)
 {}
@@ -16,8 +23,10 @@ void ZonePicker::fillZoneList()
 {
     const QIcon picture = programIcon(ProgramIcon::Zone);
     m_combo->clear();
-    for (const ZoneEntry &zone : zoneList())
+    for (const ZoneEntry &zone : zoneList()) {
         m_combo->addItem(picture, QString::fromLatin1(zone.text), QString::fromLatin1(zone.tag));
+        m_combo->setItemData(m_combo->count() - 1, QByteArray(zone.zone), ZoneIdRole);
+    }
     // The zone names are longer than the box; let the open list show them whole.
     m_combo->view()->setMinimumWidth(m_combo->view()->sizeHintForColumn(0) + 24);
     m_combo->setCurrentIndex(0);
@@ -34,9 +43,10 @@ void ZonePicker::showZoneLine()
             const WorldClock zone = parseWorldClock(tag);
             m_sign = zone.sign;
             m_offset = zone.offset.value_or(m_offset);
+            m_zoneId = m_combo->itemData(picked, ZoneIdRole).toByteArray();
         }
     }
-    if (const auto time = remoteNow(m_state, m_sign, m_offset)) {
+    if (const auto time = placeNow(m_state, m_zone, m_zoneId, m_sign, m_offset)) {
         const QString text = formatLocalLine(*time);
         if (m_line->text() != text)
             m_line->setText(text);

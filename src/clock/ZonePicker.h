@@ -2,6 +2,7 @@
 #pragma once
 
 #include "clock/ClockArithmetic.h"
+#include "clock/PlaceZone.h"
 
 class QComboBox;
 class QLabel;
@@ -15,8 +16,8 @@ public:
 
     // Fills the list, selects its first entry and shows that zone's line.
     void fillZoneList();
-    // Shows the picked zone's date, time and weekday; with no readable pick, the zone
-    // read last goes on.
+    // Shows the picked zone's date, time and weekday, daylight saving included for an entry
+    // that names a place; with no readable pick, the zone read last goes on.
     void showZoneLine();
 
 private:
@@ -25,4 +26,6 @@ private:
     QLabel *m_line;
     QString m_sign;
     qint64 m_offset = 0;
+    QByteArray m_zoneId; // empty: the tag's fixed offset
+    PlaceZone m_zone;
 };

@@ -3,6 +3,7 @@
 
 #include "clock/ClockArithmetic.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -21,3 +22,14 @@ struct CityEntry
 // "+12:00", a fixed order within one offset. Positions count from 1. Empty for any other
 // clock number.
 QList<CityEntry> cityList(int clock);
+
+// Whether a stored world clock is the clock `key` ("+01:00Bern "). Blanks at the end of
+// either are no part of the comparison: the settings file gives its values back without them.
+bool isSameWorldClock(QStringView stored, QStringView key);
+bool isSameWorldClock(QStringView stored, QLatin1StringView key);
+
+// The zone of the system's time-zone database ("Europe/Paris") of the place a stored world
+// clock names, when the stored text, sign, offset and name together, is a key of any list
+// (as isSameWorldClock() compares). Empty for any other text and for the keys whose name means
+// a fixed offset ("+00:00Greenwich Mean Time ", "-02:00Mid-Atlantic").
+QByteArray catalogueZone(QStringView stored);

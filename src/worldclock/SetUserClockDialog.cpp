@@ -9,14 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-// The entry selected in each list when the dialog opens, as 1-based catalogue positions.
-constexpr std::array<int, WorldClockCount> PreselectedPositions = {5, 10, 15, 20};
-
-} // namespace
-
-SetUserClockDialog::SetUserClockDialog(QWidget *parent)
+SetUserClockDialog::SetUserClockDialog(const WorldClocks &shown, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::SetUserClockDialog>())
@@ -30,7 +23,7 @@ SetUserClockDialog::SetUserClockDialog(QWidget *parent)
             [this] { emit clocksChosen(WorldClockStore::builtInChoice()); });
     connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    fillLists();
+    fillLists(shown);
 }
 
 SetUserClockDialog::~SetUserClockDialog() = default;
@@ -42,26 +35,29 @@ QListWidget *SetUserClockDialog::listFor(int clock) const
     return lists[clock - 1];
 }
 
-void SetUserClockDialog::fillLists()
+void SetUserClockDialog::fillLists(const WorldClocks &shown)
 {
     // The one small icon every entry shows.
     const QIcon cityIcon = programIcon(ProgramIcon::City);
 
     for (int clock = 1; clock <= WorldClockCount; ++clock) {
         QListWidget *list = listFor(clock);
+        int &opened = m_openedRows[clock - 1];
+        opened = -1;
         for (const CityEntry &city : cityList(clock)) {
             auto *item = new QListWidgetItem(cityIcon, city.text, list);
             item->setData(Qt::UserRole, city.key);
+            if (opened < 0 && isSameWorldClock(shown[clock - 1].text, city.key))
+                opened = list->count() - 1;
         }
+        if (opened < 0)
+            continue;
 
-        // Select without scrolling: the list opens at its top. The entry is made current too,
-        // so the arrow keys move on from it. A view made current while hidden scrolls to that
-        // entry when shown if auto-scroll is on at that moment, so it is off for this call.
-        const QModelIndex index = list->model()->index(PreselectedPositions[clock - 1] - 1, 0);
-        list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-        list->setAutoScroll(false);
-        list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-        list->setAutoScroll(true);
+        // Made current too, so the arrow keys move on from it; a view made current while
+        // hidden scrolls to that entry when it is shown.
+        const QModelIndex index = list->model()->index(opened, 0);
+        list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        list->scrollTo(index);
     }
 }
 
@@ -69,8 +65,9 @@ ChosenClocks SetUserClockDialog::selection() const
 {
     ChosenClocks selection;
     for (int clock = 1; clock <= WorldClockCount; ++clock) {
-        const QList<QListWidgetItem *> selected = listFor(clock)->selectedItems();
-        if (!selected.isEmpty())
+        const QListWidget *list = listFor(clock);
+        const QList<QListWidgetItem *> selected = list->selectedItems();
+        if (!selected.isEmpty() && list->row(selected.first()) != m_openedRows[clock - 1])
             selection[clock - 1] = selected.first()->data(Qt::UserRole).toString();
     }
     return selection;

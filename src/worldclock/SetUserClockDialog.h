@@ -13,19 +13,22 @@ namespace Ui {
 class SetUserClockDialog;
 }
 
-// The Set User Clock dialog: four lists of the city catalogue, one per world clock. Save
-// offers the selected cities, Defaults the four built-in clocks; Cancel and the close button
-// offer nothing. Each opening starts from the same preselected entries, whatever is stored.
-// The dialog stores nothing itself and does not block other windows.
+// The Set User Clock dialog: four lists of the city catalogue, one per world clock. Each list
+// opens on the entry of the clock shown for it, scrolled into view, or with nothing selected
+// when that clock is no entry of the list. Save offers the cities picked, Defaults the four
+// built-in clocks; Cancel and the close button offer nothing. The dialog stores nothing
+// itself and does not block other windows.
 class SetUserClockDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit SetUserClockDialog(QWidget *parent = nullptr);
+    // `shown`: the world clocks the main window shows now, clock 1 first.
+    explicit SetUserClockDialog(const WorldClocks &shown, QWidget *parent = nullptr);
     ~SetUserClockDialog() override;
 
-    // The city selected in each list now; none for a list without a selection.
+    // The city selected in each list now; none for a list without a selection or still on
+    // the entry it opened on, so that clock stays as it is.
     ChosenClocks selection() const;
 
 signals:
@@ -34,8 +37,9 @@ signals:
     void clocksChosen(const ChosenClocks &clocks);
 
 private:
-    void fillLists();
+    void fillLists(const WorldClocks &shown);
     QListWidget *listFor(int clock) const;
 
     std::unique_ptr<Ui::SetUserClockDialog> ui;
+    std::array<int, WorldClockCount> m_openedRows{}; // the row each list opened on; -1: none
 };

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worldclock/WorldClockStore.h"
 
+#include "clock/PlaceZone.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsSnapshot.h"
+#include "worldclock/CityCatalogue.h"
 
 namespace {
 
@@ -36,8 +38,20 @@ WorldClocks WorldClockStore::read(const SettingsSnapshot &settings) const
             clocks[i] = parseWorldClock(QString::fromLatin1(BuiltInClocks[i]));
             clocks[i].builtIn = true;
         }
+        clocks[i].zone = zoneOf(clocks[i].text);
     }
     return clocks;
+}
+
+QByteArray WorldClockStore::zoneOf(QStringView text)
+{
+    if (QByteArray zone = catalogueZone(text); !zone.isEmpty())
+        return zone;
+    for (int i = 0; i < WorldClockCount; ++i) {
+        if (isSameWorldClock(text, QLatin1StringView(BuiltInClocks[i])))
+            return staticZoneId(BuiltInZones[i]);
+    }
+    return {};
 }
 
 bool WorldClockStore::write(const ChosenClocks &clocks)

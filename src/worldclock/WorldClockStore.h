@@ -24,6 +24,9 @@ public:
     // stored by the Defaults button of Set User Clock.
     static constexpr std::array<const char *, WorldClockCount> BuiltInClocks = {
         "+00:00London", "+01:00Paris", "+09:00Tokyo", "-05:00New York"};
+    // The zones of the system's time-zone database whose time the built-in clocks show.
+    static constexpr std::array<const char *, WorldClockCount> BuiltInZones = {
+        "Europe/London", "Europe/Paris", "Asia/Tokyo", "America/New_York"};
 
     // The store writes to this file; it must outlive the store.
     explicit WorldClockStore(SettingsFile &file);
@@ -32,8 +35,13 @@ public:
     static ChosenClocks builtInChoice();
 
     // The four clocks the snapshot holds, clock 1 first; the built-in clock for each
-    // missing key.
+    // missing key. Each has the zone zoneOf() gives its text.
     WorldClocks read(const SettingsSnapshot &settings) const;
+
+    // The zone of the place a world clock names: a key of the city catalogue's
+    // (catalogueZone()) or a built-in clock, stored or not. Empty for any other text, which
+    // keeps its stored offset.
+    static QByteArray zoneOf(QStringView text);
 
     // Stores every clock that is given, all in one replacement of the file. False when the
     // file could not be written; it then stays as it was and errorString() says why.

@@ -33,12 +33,16 @@ private slots:
     void unreadableOffsetUsesTheOffsetReadLast_data();
     void unreadableOffsetUsesTheOffsetReadLast();
     void fileEditedBetweenTicks();
+    void panelsFollowTheirZones_data();
+    void panelsFollowTheirZones();
+    void panelsCrossEuropesChange();
     void zoneLine_data();
     void zoneLine();
     void zoneLineWithoutSelectionKeepsTheLastZone();
     void timeLabelsStandOut();
     void setUserClockStoresTheChoice_data();
     void setUserClockStoresTheChoice();
+    void setUserClockSavedAtOnceChangesNoClock();
     void failedSaveWarnsAndKeepsTheDialog();
     void setUserClockBlocksNoOtherWindow();
 
@@ -264,28 +268,107 @@ void TestClockTick::fileEditedBetweenTicks()
     QCOMPARE(title("worldClockPanel2"), QStringLiteral("Paris"));
     QCOMPARE(text("worldClockTime2"), QStringLiteral("13:00:01"));
     QCOMPARE(title("worldClockPanel3"), QStringLiteral("Sydney"));
-    QCOMPARE(text("worldClockTime3"), QStringLiteral("22:00:01"));
+    QCOMPARE(text("worldClockTime3"), QStringLiteral("23:00:01")); // summer time there
+}
+
+void TestClockTick::panelsFollowTheirZones_data()
+{
+    QTest::addColumn<QByteArray>("clocks"); // the "User Clock" lines
+    QTest::addColumn<QDateTime>("utc");
+    QTest::addColumn<QStringList>("times"); // the four panels' times
+
+    const QDateTime july(QDate(2026, 7, 15), QTime(12, 0), Qt::UTC);
+    const QDateTime january(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC);
+    QTest::newRow("built-in clocks in July")
+        << QByteArray() << july << QStringList{"13:00:00", "14:00:00", "21:00:00", "08:00:00"};
+    QTest::newRow("built-in clocks in January")
+        << QByteArray() << january << QStringList{"12:00:00", "13:00:00", "21:00:00", "07:00:00"};
+    QTest::newRow("built-in clocks stored by Defaults, in July")
+        << QByteArray("Clock1=+00:00London\nClock2=+01:00Paris\nClock3=+09:00Tokyo\n"
+                      "Clock4=-05:00New York\n")
+        << july << QStringList{"13:00:00", "14:00:00", "21:00:00", "08:00:00"};
+    QTest::newRow("catalogue entries in July")
+        << QByteArray("Clock1=-03:30Newfoundland\nClock2=+01:00Bern \nClock3=-07:00Arizona\n"
+                      "Clock4=+10:00Sydney\n")
+        << july << QStringList{"09:30:00", "14:00:00", "05:00:00", "22:00:00"};
+    QTest::newRow("southern summer in January")
+        << QByteArray("Clock1=+10:00Sydney\nClock2=-04:00Santiago\nClock3=+09:30Adelaide\n"
+                      "Clock4=+12:00Auckland\n")
+        << january << QStringList{"23:00:00", "09:00:00", "22:30:00", "01:00:00"};
+    QTest::newRow("hand-edited names and fixed offsets keep theirs in July")
+        << QByteArray("Clock1=+05:00London\nClock2=-06:00New York\n"
+                      "Clock3=+00:00Greenwich Mean Time \nClock4=-02:00Mid-Atlantic\n")
+        << july << QStringList{"17:00:00", "06:00:00", "12:00:00", "10:00:00"};
+}
+
+void TestClockTick::panelsFollowTheirZones()
+{
+    QFETCH(QByteArray, clocks);
+    QFETCH(QDateTime, utc);
+    QFETCH(QStringList, times);
+    // The machine's own zone plays no part.
+    m_fakes->clock.setUtcOffset(8 * 3600);
+    m_fakes->clock.setLocal(utc.addSecs(8 * 3600));
+    if (!clocks.isEmpty())
+        writeSettings("[User Clock]\n" + clocks);
+    makeWindow();
+
+    QStringList shown;
+    for (const char *name :
+         {"worldClockTime1", "worldClockTime2", "worldClockTime3", "worldClockTime4"})
+        shown.append(text(name));
+    QCOMPARE(shown, times);
+}
+
+void TestClockTick::panelsCrossEuropesChange()
+{
+    // One window ticking through the last Sunday of October, 01:00 UTC, and back.
+    const QDateTime change(QDate(2026, 10, 25), QTime(1, 0), Qt::UTC);
+    m_fakes->clock.setLocal(change.addSecs(-1));
+    makeWindow();
+    const auto shown = [this] {
+        return QStringList{text("worldClockTime1"), text("worldClockTime2"),
+                           text("worldClockTime4")};
+    };
+    QCOMPARE(shown(), (QStringList{"01:59:59", "02:59:59", "20:59:59"}));
+
+    m_fakes->clock.advance(1);
+    m_window->tick();
+    QCOMPARE(shown(), (QStringList{"01:00:00", "02:00:00", "21:00:00"}));
+
+    m_fakes->clock.advance(-2);
+    m_window->tick();
+    QCOMPARE(shown(), (QStringList{"01:59:58", "02:59:58", "20:59:58"}));
 }
 
 void TestClockTick::zoneLine_data()
 {
+    QTest::addColumn<int>("month");
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("line");
 
-    // Local 2026-03-02 12:00:00 at UTC+08:00, so 04:00 UTC.
-    QTest::newRow("1 Eniwetok") << 1 << "01/03/2026   16:00:00   Sunday";
-    QTest::newRow("17 Newfoundland") << 17 << "02/03/2026   00:30:00   Monday";
-    QTest::newRow("23 Greenwich") << 23 << "02/03/2026   04:00:00   Monday";
-    QTest::newRow("40 Kabul") << 40 << "02/03/2026   08:30:00   Monday";
-    QTest::newRow("43 Bombay") << 43 << "02/03/2026   09:30:00   Monday";
+    // Local 2026-03-02 or 2026-07-02 12:00:00 at UTC+08:00, so 04:00 UTC.
+    QTest::newRow("1 Eniwetok: Kwajalein") << 3 << 1 << "02/03/2026   16:00:00   Monday";
+    QTest::newRow("17 Newfoundland") << 3 << 17 << "02/03/2026   00:30:00   Monday";
+    QTest::newRow("23 Greenwich") << 3 << 23 << "02/03/2026   04:00:00   Monday";
+    QTest::newRow("40 Kabul") << 3 << 40 << "02/03/2026   08:30:00   Monday";
+    QTest::newRow("43 Bombay") << 3 << 43 << "02/03/2026   09:30:00   Monday";
+    QTest::newRow("57 Sydney in its summer") << 3 << 57 << "02/03/2026   15:00:00   Monday";
+    QTest::newRow("12 Eastern Time in July") << 7 << 12 << "02/07/2026   00:00:00   Thursday";
+    QTest::newRow("17 Newfoundland in July") << 7 << 17 << "02/07/2026   01:30:00   Thursday";
+    QTest::newRow("20 Mid-Atlantic keeps its offset")
+        << 7 << 20 << "02/07/2026   02:00:00   Thursday";
+    QTest::newRow("23 Greenwich: London in July") << 7 << 23 << "02/07/2026   05:00:00   Thursday";
+    QTest::newRow("57 Sydney in July") << 7 << 57 << "02/07/2026   14:00:00   Thursday";
 }
 
 void TestClockTick::zoneLine()
 {
+    QFETCH(int, month);
     QFETCH(int, entry);
     QFETCH(QString, line);
     m_fakes->clock.setUtcOffset(8 * 3600);
-    m_fakes->clock.setLocal(2026, 3, 2, 12, 0, 0);
+    m_fakes->clock.setLocal(2026, month, 2, 12, 0, 0);
     makeWindow();
     auto *zones = m_window->findChild<QComboBox *>(QStringLiteral("zoneCombo"));
 
@@ -329,10 +412,7 @@ void TestClockTick::setUserClockStoresTheChoice_data()
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QString>("caption3"); // panel 3 after the next tick
 
-    QTest::newRow("Save") << "saveButton"
-                          << QStringList{"-10:00Hawaii", "-07:00Mountain Time(US,Canada)",
-                                         "+04:30Kabul", "-04:00Atlantic Time(Canada)"}
-                          << "Kabul";
+    QTest::newRow("Save") << "saveButton" << QStringList{"", "", "+04:30Kabul", ""} << "Kabul";
     QTest::newRow("Defaults") << "defaultsButton"
                               << QStringList{"+00:00London", "+01:00Paris", "+09:00Tokyo",
                                              "-05:00New York"}
@@ -365,6 +445,33 @@ void TestClockTick::setUserClockStoresTheChoice()
     m_fakes->clock.advance(1);
     m_window->tick();
     QCOMPARE(title("worldClockPanel3"), caption3);
+}
+
+void TestClockTick::setUserClockSavedAtOnceChangesNoClock()
+{
+    const QByteArray file = "; my clocks\n[User Clock]\nClock1=+01:00Bern \nClock2=+05:00London\n"
+                            "Clock4=-04:00Santiago\n";
+    m_fakes->clock.setLocal(2026, 3, 2, 12, 0, 0);
+    writeSettings(file);
+    makeWindow();
+    QPointer<SetUserClockDialog> dialog = openSetUserClock();
+    QVERIFY(dialog);
+
+    // Each list on its clock: Bern, nothing for the hand-edited London, Tokyo, Santiago.
+    QList<int> rows;
+    for (int n = 1; n <= 4; ++n) {
+        const auto *list = dialog->findChild<QListWidget *>(QStringLiteral("cityList%1").arg(n));
+        const QList<QListWidgetItem *> selected = list->selectedItems();
+        rows.append(selected.isEmpty() ? -1 : list->row(selected.first()));
+    }
+    QCOMPARE(rows, (QList<int>{39, -1, 106, 22}));
+
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("saveButton")),
+                      Qt::LeftButton);
+
+    QTRY_VERIFY(!dialog);
+    QVERIFY(m_fakes->messages.shown.empty());
+    QCOMPARE(readWholeFile(m_path), file);
 }
 
 void TestClockTick::failedSaveWarnsAndKeepsTheDialog()

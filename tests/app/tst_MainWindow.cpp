@@ -125,15 +125,17 @@ void TestMainWindow::startUpWithoutSettingsFile()
     QCOMPARE(frameTitle(window, "worldClockPanel2"), QStringLiteral("Paris"));
     QCOMPARE(frameTitle(window, "worldClockPanel3"), QStringLiteral("Tokyo"));
     QCOMPARE(frameTitle(window, "worldClockPanel4"), QStringLiteral("New York"));
-    // London at local 02:00 on the 2nd, eight hours east of UTC: 18:00 on the 1st.
+    // London at local 02:00 on the 2nd, eight hours east of UTC: 18:00 UTC on the 1st, 19:00
+    // in London's summer time; New York four hours behind UTC in its summer.
     QCOMPARE(labelText(window, "worldClockDate1"), QStringLiteral("01/06/2026"));
-    QCOMPARE(labelText(window, "worldClockTime1"), QStringLiteral("18:00:00"));
+    QCOMPARE(labelText(window, "worldClockTime1"), QStringLiteral("19:00:00"));
     QCOMPARE(labelText(window, "worldClockWeekday1"), QStringLiteral("Monday"));
-    QCOMPARE(labelText(window, "worldClockTime4"), QStringLiteral("13:00:00"));
+    QCOMPARE(labelText(window, "worldClockTime4"), QStringLiteral("14:00:00"));
     auto *zones = window.findChild<QComboBox *>(QStringLiteral("zoneCombo"));
     QCOMPARE(zones->count(), 63);
     QCOMPARE(zones->currentText(), QStringLiteral("Eniwetok, Kwajalein"));
-    QCOMPARE(labelText(window, "zoneTimeLabel"), QStringLiteral("01/06/2026   06:00:00   Monday"));
+    // Kwajalein, twelve hours east of UTC.
+    QCOMPARE(labelText(window, "zoneTimeLabel"), QStringLiteral("02/06/2026   06:00:00   Tuesday"));
     QVERIFY(window.statusBar()->currentMessage().isEmpty());
     // The tray icon (and the system bus, in the program) come once the window has been
     // painted.
@@ -353,7 +355,7 @@ void TestMainWindow::hiddenClocksCatchUpOnShowing()
     window.trayIcon()->restoreAction->trigger();
     QCOMPARE(labelText(window, "localTimeLabel"),
              QStringLiteral("02/06/2026   02:01:05   Tuesday"));
-    QCOMPARE(labelText(window, "worldClockTime1"), QStringLiteral("18:01:05"));
+    QCOMPARE(labelText(window, "worldClockTime1"), QStringLiteral("19:01:05"));
 }
 
 void TestMainWindow::unreadableSettingsAreReportedOnce()
@@ -450,7 +452,7 @@ void TestMainWindow::clocksAndMenusGoOnWhileASoundPlays()
     QVERIFY(m_fakes->sound.isPlaying());
     QCOMPARE(labelText(window, "localTimeLabel"),
              QStringLiteral("02/06/2026   02:00:04   Tuesday"));
-    QCOMPARE(labelText(window, "worldClockTime1"), QStringLiteral("18:00:04"));
+    QCOMPARE(labelText(window, "worldClockTime1"), QStringLiteral("19:00:04"));
     window.trayIcon()->calendarAction->trigger();
     bool calendarOpen = false;
     for (QWidget *top : QApplication::topLevelWidgets())

@@ -74,7 +74,8 @@ void TestProgramIcons::initTestCase()
     m_settings = std::make_unique<SettingsFile>(m_dir.filePath(QStringLiteral("Horavia.ini")));
     m_lastCheck = std::make_unique<LastCheckFile>(m_dir.filePath(QStringLiteral("last-check")));
     m_window = std::make_unique<MainWindow>(m_platform, *m_settings, *m_lastCheck);
-    m_clocksDialog = std::make_unique<SetUserClockDialog>();
+    m_clocksDialog =
+        std::make_unique<SetUserClockDialog>(WorldClockStore(*m_settings).read(m_settings->read()));
     m_calendar = std::make_unique<CalendarWindow>(m_fakes.clock);
     m_tip = std::make_unique<TimeTipWindow>();
     m_about = std::make_unique<AboutDialog>(m_fakes.shell);

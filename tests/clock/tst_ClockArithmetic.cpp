@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeSystemClock.h"
 #include "clock/ClockArithmetic.h"
+#include "clock/PlaceZone.h"
 
 #include <QTest>
 
@@ -13,6 +14,11 @@ private slots:
     void utcMinusLocal();
     void remoteNow_data();
     void remoteNow();
+    void placeNowAcrossAChange_data();
+    void placeNowAcrossAChange();
+    void placeNowWithoutAZone_data();
+    void placeNowWithoutAZone();
+    void placeZoneFollowsANewId();
     void parseWorldClock_data();
     void parseWorldClock();
     void readClockOffset_data();
@@ -103,6 +109,120 @@ void TestClockArithmetic::remoteNow()
     QCOMPARE(time.value_or(QDateTime()), expected);
 }
 
+void TestClockArithmetic::placeNowAcrossAChange_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDateTime>("change"); // UTC instant the zone's offset changes
+    QTest::addColumn<int>("before");       // minutes east of UTC up to the change
+    QTest::addColumn<int>("after");        // and from it on
+
+    // Europe: the last Sundays of March and October at 01:00 UTC.
+    QTest::newRow("London into summer time")
+        << QByteArray("Europe/London") << at(2026, 3, 29, 1, 0, 0) << 0 << 60;
+    QTest::newRow("London out of summer time")
+        << QByteArray("Europe/London") << at(2026, 10, 25, 1, 0, 0) << 60 << 0;
+    QTest::newRow("Paris into summer time")
+        << QByteArray("Europe/Paris") << at(2026, 3, 29, 1, 0, 0) << 60 << 120;
+    QTest::newRow("Paris out of summer time")
+        << QByteArray("Europe/Paris") << at(2026, 10, 25, 1, 0, 0) << 120 << 60;
+    // North America: the second Sunday of March and the first of November at 02:00 local.
+    QTest::newRow("New York into summer time")
+        << QByteArray("America/New_York") << at(2026, 3, 8, 7, 0, 0) << -300 << -240;
+    QTest::newRow("New York out of summer time")
+        << QByteArray("America/New_York") << at(2026, 11, 1, 6, 0, 0) << -240 << -300;
+    QTest::newRow("Newfoundland into summer time")
+        << QByteArray("America/St_Johns") << at(2026, 3, 8, 5, 30, 0) << -210 << -150;
+    // The southern hemisphere: summer time ends in April and starts in spring.
+    QTest::newRow("Sydney out of summer time")
+        << QByteArray("Australia/Sydney") << at(2026, 4, 4, 16, 0, 0) << 660 << 600;
+    QTest::newRow("Sydney into summer time")
+        << QByteArray("Australia/Sydney") << at(2026, 10, 3, 16, 0, 0) << 600 << 660;
+    QTest::newRow("Adelaide out of summer time")
+        << QByteArray("Australia/Adelaide") << at(2026, 4, 4, 16, 30, 0) << 630 << 570;
+    QTest::newRow("Santiago out of summer time")
+        << QByteArray("America/Santiago") << at(2026, 4, 5, 3, 0, 0) << -180 << -240;
+    QTest::newRow("Santiago into summer time")
+        << QByteArray("America/Santiago") << at(2026, 9, 6, 4, 0, 0) << -240 << -180;
+    // Without summer time the offset never moves.
+    QTest::newRow("Tokyo at Europe's change")
+        << QByteArray("Asia/Tokyo") << at(2026, 3, 29, 1, 0, 0) << 540 << 540;
+    QTest::newRow("Phoenix at North America's change")
+        << QByteArray("America/Phoenix") << at(2026, 3, 8, 9, 0, 0) << -420 << -420;
+}
+
+void TestClockArithmetic::placeNowAcrossAChange()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, change);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    // The machine's own zone plays no part: only the UTC reading counts.
+    FakeSystemClock clock;
+    clock.setUtcOffset(8 * 3600);
+    clock.setLocal(change.addSecs(8 * 3600 - 1));
+    ClockState state;
+    PlaceZone place; // one for the whole walk, as a panel keeps it from tick to tick
+    const auto shown = [&] {
+        refreshUtcOffset(state, clock);
+        return ::placeNow(state, place, zone, u"+", 0).value_or(QDateTime());
+    };
+
+    QCOMPARE(shown(), change.addSecs(-1 + before * 60));
+    clock.advance(1);
+    QCOMPARE(shown(), change.addSecs(after * 60));
+    clock.advance(3600);
+    QCOMPARE(shown(), change.addSecs(3600 + after * 60));
+    // The clock set back across the change.
+    clock.advance(-3601);
+    QCOMPARE(shown(), change.addSecs(-1 + before * 60));
+    clock.advance(-30 * 86400);
+    QCOMPARE(shown(), change.addSecs(-1 - 30 * 86400 + before * 60));
+}
+
+void TestClockArithmetic::placeNowWithoutAZone_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QDateTime>("expected"); // invalid: no time
+
+    // UTC 2026-07-01 12:00, the fixed offset 03:30.
+    QTest::newRow("no zone, east") << QByteArray() << "+" << at(2026, 7, 1, 15, 30, 0);
+    QTest::newRow("no zone, west") << QByteArray() << "-" << at(2026, 7, 1, 8, 30, 0);
+    QTest::newRow("no zone, other sign") << QByteArray() << "*" << QDateTime();
+    QTest::newRow("zone missing from the database")
+        << QByteArray("Atlantis/Poseidonia") << "-" << at(2026, 7, 1, 8, 30, 0);
+    QTest::newRow("a known zone wins over the sign")
+        << QByteArray("Europe/London") << "*" << at(2026, 7, 1, 13, 0, 0);
+}
+
+void TestClockArithmetic::placeNowWithoutAZone()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, sign);
+    QFETCH(QDateTime, expected);
+    FakeSystemClock clock;
+    clock.setLocal(2026, 7, 1, 12, 0, 0);
+    ClockState state;
+    refreshUtcOffset(state, clock);
+    PlaceZone place;
+
+    const auto time = ::placeNow(state, place, zone, sign, 3 * 3600 + 1800);
+
+    QCOMPARE(time.value_or(QDateTime()), expected);
+}
+
+void TestClockArithmetic::placeZoneFollowsANewId()
+{
+    // -1: no offset from the database.
+    const QDateTime july = at(2026, 7, 1, 12, 0, 0);
+    PlaceZone place;
+    QCOMPARE(place.offsetAt("Europe/Paris", july).value_or(-1), qint64(7200));
+    QCOMPARE(place.offsetAt("America/New_York", july).value_or(-1), qint64(-4 * 3600));
+    QCOMPARE(place.offsetAt("", july).value_or(-1), qint64(-1));
+    QCOMPARE(place.offsetAt("Europe/Paris", july).value_or(-1), qint64(7200));
+    QCOMPARE(place.offsetAt("Atlantis/Poseidonia", july).value_or(-1), qint64(-1));
+}
+
 void TestClockArithmetic::parseWorldClock_data()
 {
     QTest::addColumn<QString>("stored");
@@ -148,10 +268,12 @@ void TestClockArithmetic::parseWorldClock()
 
     const WorldClock clock = ::parseWorldClock(stored);
 
+    QCOMPARE(clock.text, stored);
     QCOMPARE(clock.city, city);
     QCOMPARE(clock.sign, sign);
     QCOMPARE(clock.offset.value_or(-1), offset);
     QVERIFY(!clock.builtIn);
+    QVERIFY(clock.zone.isEmpty());
 }
 
 void TestClockArithmetic::readClockOffset_data()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worldclock/CityCatalogue.h"
 
+#include "ZoneOffsets.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -23,6 +25,10 @@ private slots:
     void positions();
     void listsDifferOnlyAtTwoPositions();
     void offsetGroups();
+    void placeZones_data();
+    void placeZones();
+    void everyPlaceIsAZoneOfTheDatabase_data();
+    void everyPlaceIsAZoneOfTheDatabase();
 };
 
 namespace {
@@ -197,6 +203,74 @@ void TestCityCatalogue::offsetGroups()
     QCOMPARE(fiveWest, (QList<int>{15, 16, 17, 18, 19}));
     for (const int halfHour : {-(3 * 60 + 30), 3 * 60 + 30, 4 * 60 + 30, 5 * 60 + 30, 9 * 60 + 30})
         QVERIFY(groups.contains(halfHour));
+}
+
+void TestCityCatalogue::placeZones_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QByteArray>("zone"); // empty: the stored offset holds
+
+    QTest::newRow("London") << "+00:00London" << QByteArray("Europe/London");
+    QTest::newRow("Paris") << "+01:00Paris" << QByteArray("Europe/Paris");
+    QTest::newRow("Newfoundland") << "-03:30Newfoundland" << QByteArray("America/St_Johns");
+    QTest::newRow("Indiana") << "-05:00Indiana (East)"
+                             << QByteArray("America/Indiana/Indianapolis");
+    QTest::newRow("Arizona") << "-07:00Arizona" << QByteArray("America/Phoenix");
+    QTest::newRow("Saskatchewan") << "-06:00Saskatchewan" << QByteArray("America/Regina");
+    QTest::newRow("Kwajalein") << "-12:00Kwajalein" << QByteArray("Pacific/Kwajalein");
+    QTest::newRow("Casablanca") << "+00:00Casablanca" << QByteArray("Africa/Casablanca");
+    QTest::newRow("key with its blank") << "+01:00Bern " << QByteArray("Europe/Zurich");
+    QTest::newRow("blank read away") << "+01:00Bern" << QByteArray("Europe/Zurich");
+    QTest::newRow("blank added") << "+01:00Paris  " << QByteArray("Europe/Paris");
+    QTest::newRow("St. Petersburg of list 2")
+        << "+03:00St. Petersburg" << QByteArray("Europe/Moscow");
+    QTest::newRow("St.Petersburg of the others")
+        << "+03:00St.Petersburg" << QByteArray("Europe/Moscow");
+    QTest::newRow("Greenwich is a fixed offset") << "+00:00Greenwich Mean Time " << QByteArray();
+    QTest::newRow("Greenwich of lists 3 and 4") << "+00:00Greenwich Mean Time" << QByteArray();
+    QTest::newRow("Mid-Atlantic is a fixed offset") << "-02:00Mid-Atlantic" << QByteArray();
+    QTest::newRow("name with another offset") << "+05:00London" << QByteArray();
+    QTest::newRow("name cut short") << "+01:00Pari" << QByteArray();
+    QTest::newRow("other case") << "+01:00paris" << QByteArray();
+    QTest::newRow("other sign") << "*01:00Paris" << QByteArray();
+    QTest::newRow("leading blank") << " +01:00Paris" << QByteArray();
+    QTest::newRow("New York is no entry") << "-05:00New York" << QByteArray();
+    QTest::newRow("empty") << "" << QByteArray();
+}
+
+void TestCityCatalogue::placeZones()
+{
+    QFETCH(QString, stored);
+    QFETCH(QByteArray, zone);
+    QCOMPARE(catalogueZone(stored), zone);
+}
+
+void TestCityCatalogue::everyPlaceIsAZoneOfTheDatabase_data()
+{
+    addClockColumn();
+}
+
+void TestCityCatalogue::everyPlaceIsAZoneOfTheDatabase()
+{
+    QFETCH(int, clock);
+    // The names that mean an offset, not a place.
+    const QSet<QString> fixed = {"Mid-Atlantic", "Greenwich Mean Time"};
+    // Places whose time has moved away from the offset of their key.
+    const QSet<QString> moved = {"Eniwetok", "Kwajalein", "Casablanca", "Vilnius",
+                                 "Sofija",   "Minsk",     "Istanbul",   "Georgetown",
+                                 "Colombo",  "Astana",    "Almaty"};
+    for (const CityEntry &city : cityList(clock)) {
+        const QString name = city.key.mid(6).trimmed();
+        const QByteArray zone = catalogueZone(city.key);
+        if (fixed.contains(name)) {
+            QVERIFY2(zone.isEmpty(), qPrintable(city.key));
+            continue;
+        }
+        const QSet<int> offsets = offsetsInYear(zone, 2026);
+        QVERIFY2(!offsets.isEmpty(), qPrintable(city.key + " " + zone));
+        QVERIFY2(moved.contains(name) || offsets.contains(offsetMinutes(city.key)),
+                 qPrintable(city.key + " " + zone));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCityCatalogue)

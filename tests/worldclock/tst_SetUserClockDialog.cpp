@@ -3,6 +3,7 @@
 
 #include "settings/SettingsFile.h"
 #include "worldclock/CityCatalogue.h"
+#include "worldclock/WorldClockStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,8 +29,9 @@ private slots:
 
     void windowAndControls();
     void listsHoldTheCatalogue();
-    void opensOnTheSamePreselectionUnscrolled();
-    void arrowKeysMoveOnFromThePreselection();
+    void opensOnTheShownClocks_data();
+    void opensOnTheShownClocks();
+    void arrowKeysMoveOnFromTheShownClock();
     void save_data();
     void save();
     void saveLeavesOutAClearedList();
@@ -83,8 +85,24 @@ public:
     QList<ChosenClocks> list;
 };
 
-const ChosenClocks Preselected = {"-10:00Hawaii", "-07:00Mountain Time(US,Canada)", "-05:00Bogota",
-                                  "-04:00Atlantic Time(Canada)"};
+// The world clocks the main window shows, from the four stored texts; "" for a built-in one.
+WorldClocks shownClocks(const QStringList &stored = {"", "", "", ""})
+{
+    WorldClocks clocks;
+    for (int i = 0; i < WorldClockCount; ++i) {
+        clocks[i] = parseWorldClock(stored[i].isEmpty()
+                                        ? QString::fromLatin1(WorldClockStore::BuiltInClocks[i])
+                                        : stored[i]);
+        clocks[i].builtIn = stored[i].isEmpty();
+    }
+    return clocks;
+}
+
+// Stored clocks that are entries of every list: Hawaii, Mountain Time, Bogota, Atlantic Time.
+const QStringList StoredEntries = {"-10:00Hawaii", "-07:00Mountain Time(US,Canada)", "-05:00Bogota",
+                                   "-04:00Atlantic Time(Canada)"};
+
+const ChosenClocks NoChange = {};
 
 } // namespace
 
@@ -104,7 +122,7 @@ void TestSetUserClockDialog::cleanup()
 
 void TestSetUserClockDialog::windowAndControls()
 {
-    SetUserClockDialog dialog;
+    SetUserClockDialog dialog(shownClocks());
     showAndWait(dialog);
 
     QCOMPARE(dialog.objectName(), QStringLiteral("SetUserClockDialog"));
@@ -159,7 +177,7 @@ void TestSetUserClockDialog::windowAndControls()
 
 void TestSetUserClockDialog::listsHoldTheCatalogue()
 {
-    SetUserClockDialog dialog;
+    SetUserClockDialog dialog(shownClocks());
     for (int clock = 1; clock <= 4; ++clock) {
         QListWidget *list = cityList(dialog, clock);
         QVERIFY(list);
@@ -181,66 +199,104 @@ void TestSetUserClockDialog::listsHoldTheCatalogue()
     }
 }
 
-void TestSetUserClockDialog::opensOnTheSamePreselectionUnscrolled()
+void TestSetUserClockDialog::opensOnTheShownClocks_data()
 {
-    SetUserClockDialog dialog;
+    QTest::addColumn<QStringList>("stored");   // "" for a built-in clock
+    QTest::addColumn<QList<int>>("positions"); // selected in each list, 0: none
+
+    QTest::newRow("the built-in clocks; New York is no entry")
+        << QStringList{"", "", "", ""} << QList<int>{37, 52, 107, 0};
+    QTest::newRow("stored entries") << StoredEntries << QList<int>{5, 10, 15, 20};
+    QTest::newRow("first and last")
+        << QStringList{"-12:00Eniwetok", "+12:00Marshall Is", "+05:30Bombay", "-05:00New York"}
+        << QList<int>{1, 127, 87, 0};
+    QTest::newRow("blank read away from the stored key")
+        << QStringList{"+01:00Bern", "+00:00Greenwich Mean Time", "+00:00Greenwich Mean Time",
+                       "+01:00Rome "}
+        << QList<int>{40, 33, 33, 41};
+    QTest::newRow("St. Petersburg is an entry of list 2 only")
+        << QStringList{"+03:00St. Petersburg", "+03:00St. Petersburg", "+03:00St.Petersburg",
+                       "+03:00St.Petersburg"}
+        << QList<int>{0, 74, 74, 74};
+    QTest::newRow("hand-edited names")
+        << QStringList{"+05:00London", "+01:00paris", "*09:00Tokyo", "+01:00Pari"}
+        << QList<int>{0, 0, 0, 0};
+}
+
+void TestSetUserClockDialog::opensOnTheShownClocks()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QList<int>, positions);
+    SetUserClockDialog dialog(shownClocks(stored));
     showAndWait(dialog);
-    const QList<int> positions = {5, 10, 15, 20};
+
     for (int clock = 1; clock <= 4; ++clock) {
         QListWidget *list = cityList(dialog, clock);
         const QList<QListWidgetItem *> selected = list->selectedItems();
+        if (positions[clock - 1] == 0) {
+            QVERIFY2(selected.isEmpty(), qPrintable(QString::number(clock)));
+            continue;
+        }
         QCOMPARE(selected.size(), 1);
         QCOMPARE(list->row(selected.first()), positions[clock - 1] - 1);
-        QCOMPARE(selected.first()->data(Qt::UserRole).toString(), *Preselected[clock - 1]);
-
-        // The list is at its top, with the selected entry out of sight below.
-        QVERIFY(list->verticalScrollBar()->maximum() > 0);
-        QCOMPARE(list->verticalScrollBar()->value(), 0);
-        QCOMPARE(list->indexAt(QPoint(2, 2)).row(), 0);
-        QVERIFY(!list->viewport()->rect().intersects(list->visualItemRect(selected.first())));
+        QCOMPARE(list->currentRow(), positions[clock - 1] - 1);
+        // Scrolled into view, whole.
+        const QRect place = list->visualItemRect(selected.first());
+        QVERIFY2(list->viewport()->rect().contains(place), qPrintable(QString::number(clock)));
     }
-    QCOMPARE(dialog.selection(), Preselected);
+    // Nothing is picked yet: Save would leave every clock as it is.
+    QCOMPARE(dialog.selection(), NoChange);
 }
 
-void TestSetUserClockDialog::arrowKeysMoveOnFromThePreselection()
+void TestSetUserClockDialog::arrowKeysMoveOnFromTheShownClock()
 {
-    SetUserClockDialog dialog;
+    SetUserClockDialog dialog(shownClocks(StoredEntries));
     showAndWait(dialog);
     QListWidget *list = cityList(dialog, 3);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->selectedItems().size(), 1);
     QCOMPARE(list->row(list->selectedItems().first()), 15); // entry 16, after entry 15
+    QCOMPARE(dialog.selection()[2], QStringLiteral("-05:00Lima"));
 }
 
 void TestSetUserClockDialog::save_data()
 {
-    QTest::addColumn<int>("clock"); // 0: save the preselection as it is
+    QTest::addColumn<QStringList>("stored"); // "" for a built-in clock
+    QTest::addColumn<int>("clock");          // 0: save as the dialog opened
     QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("key"); // what that clock gives, the others their preselection
+    QTest::addColumn<QString>("key"); // what that clock gives; the others give nothing
 
-    QTest::newRow("at once") << 0 << 0 << "";
-    QTest::newRow("one list changed, all four given") << 3 << 82 << "+04:30Kabul";
-    QTest::newRow("St. Petersburg in list 2") << 2 << 74 << "+03:00St. Petersburg";
-    QTest::newRow("St.Petersburg in list 4") << 4 << 74 << "+03:00St.Petersburg";
-    QTest::newRow("first entry") << 1 << 1 << "-12:00Eniwetok";
-    QTest::newRow("last entry") << 1 << 127 << "+12:00Marshall Is";
-    QTest::newRow("trailing blank kept") << 1 << 33 << "+00:00Greenwich Mean Time ";
+    const QStringList builtIn = {"", "", "", ""};
+    QTest::newRow("at once, built-in clocks") << builtIn << 0 << 0 << "";
+    QTest::newRow("at once, stored entries") << StoredEntries << 0 << 0 << "";
+    QTest::newRow("at once, hand-edited names")
+        << QStringList{"+05:00London", "+01:00paris", "", ""} << 0 << 0 << "";
+    QTest::newRow("the shown entry clicked again") << StoredEntries << 2 << 10 << "";
+    QTest::newRow("an entry for New York") << builtIn << 4 << 18 << "-05:00Eastern Time(US,Canada)";
+    QTest::newRow("one list changed, only it given") << StoredEntries << 3 << 82 << "+04:30Kabul";
+    QTest::newRow("St. Petersburg in list 2") << builtIn << 2 << 74 << "+03:00St. Petersburg";
+    QTest::newRow("St.Petersburg in list 4") << builtIn << 4 << 74 << "+03:00St.Petersburg";
+    QTest::newRow("first entry") << builtIn << 1 << 1 << "-12:00Eniwetok";
+    QTest::newRow("last entry") << builtIn << 1 << 127 << "+12:00Marshall Is";
+    QTest::newRow("trailing blank kept") << builtIn << 1 << 33 << "+00:00Greenwich Mean Time ";
 }
 
 void TestSetUserClockDialog::save()
 {
+    QFETCH(QStringList, stored);
     QFETCH(int, clock);
     QFETCH(int, position);
     QFETCH(QString, key);
 
-    SetUserClockDialog dialog;
+    SetUserClockDialog dialog(shownClocks(stored));
     Choices choices(dialog);
     showAndWait(dialog);
-    ChosenClocks expected = Preselected;
+    ChosenClocks expected = NoChange;
     if (clock != 0) {
         clickEntry(cityList(dialog, clock), position);
-        expected[clock - 1] = key;
+        if (!key.isEmpty())
+            expected[clock - 1] = key;
     }
     QTest::mouseClick(button(dialog, "saveButton"), Qt::LeftButton);
 
@@ -252,20 +308,22 @@ void TestSetUserClockDialog::save()
 
 void TestSetUserClockDialog::saveLeavesOutAClearedList()
 {
-    SetUserClockDialog dialog;
+    SetUserClockDialog dialog(shownClocks(StoredEntries));
     Choices choices(dialog);
     showAndWait(dialog);
-    clickEntry(cityList(dialog, 2), 10, Qt::ControlModifier); // deselects the preselected entry
+    clickEntry(cityList(dialog, 1), 40);
+    clickEntry(cityList(dialog, 2), 50);
+    clickEntry(cityList(dialog, 2), 50, Qt::ControlModifier); // deselects the entry picked
     QVERIFY(cityList(dialog, 2)->selectedItems().isEmpty());
     QTest::mouseClick(button(dialog, "saveButton"), Qt::LeftButton);
 
-    const ChosenClocks expected = {Preselected[0], std::nullopt, Preselected[2], Preselected[3]};
+    const ChosenClocks expected = {"+01:00Bern ", std::nullopt, std::nullopt, std::nullopt};
     QCOMPARE(choices.list, QList<ChosenClocks>{expected});
 }
 
 void TestSetUserClockDialog::defaultsIgnoreTheSelection()
 {
-    SetUserClockDialog dialog;
+    SetUserClockDialog dialog(shownClocks());
     Choices choices(dialog);
     showAndWait(dialog);
     clickEntry(cityList(dialog, 4), 50);
@@ -289,7 +347,7 @@ void TestSetUserClockDialog::closingWithoutSaving()
 {
     QFETCH(QString, how);
 
-    SetUserClockDialog dialog;
+    SetUserClockDialog dialog(shownClocks());
     Choices choices(dialog);
     showAndWait(dialog);
     clickEntry(cityList(dialog, 1), 40);
@@ -309,14 +367,14 @@ void TestSetUserClockDialog::closingWithoutSaving()
 
 void TestSetUserClockDialog::enterSaves()
 {
-    SetUserClockDialog dialog;
+    SetUserClockDialog dialog(shownClocks());
     Choices choices(dialog);
     showAndWait(dialog);
     clickEntry(cityList(dialog, 4), 107);
     QCOMPARE(QApplication::focusWidget(), cityList(dialog, 4));
     QTest::keyClick(cityList(dialog, 4), Qt::Key_Return);
 
-    const ChosenClocks expected = {Preselected[0], Preselected[1], Preselected[2], "+09:00Tokyo"};
+    const ChosenClocks expected = {std::nullopt, std::nullopt, std::nullopt, "+09:00Tokyo"};
     QCOMPARE(choices.list, QList<ChosenClocks>{expected});
 }
 
@@ -324,7 +382,7 @@ void TestSetUserClockDialog::blocksNoOtherWindow()
 {
     QWidget parent;
     parent.show();
-    SetUserClockDialog dialog(&parent);
+    SetUserClockDialog dialog(shownClocks(), &parent);
     showAndWait(dialog);
 
     QVERIFY(!dialog.isModal());

@@ -25,6 +25,8 @@ private slots:
     void init();
     void read_data();
     void read();
+    void zones_data();
+    void zones();
     void write_data();
     void write();
     void nothingChosenLeavesTheFileAlone();
@@ -155,6 +157,47 @@ void TestWorldClockStore::read()
     const WorldClockStore store(settings);
 
     QCOMPARE(describe(store.read(settings.read())), clocks);
+}
+
+void TestWorldClockStore::zones_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<QByteArray>>("zones"); // "" keeps the stored offset
+
+    const QList<QByteArray> builtIn = {"Europe/London", "Europe/Paris", "Asia/Tokyo",
+                                       "America/New_York"};
+    QTest::newRow("the built-in clocks") << QByteArray() << builtIn;
+    QTest::newRow("the built-in clocks stored by Defaults")
+        << QByteArray("[User Clock]\nClock1=+00:00London\nClock2=+01:00Paris\n"
+                      "Clock3=+09:00Tokyo\nClock4=-05:00New York\n")
+        << builtIn;
+    QTest::newRow("New York stored at another clock")
+        << QByteArray("[User Clock]\nClock1=-05:00New York\n")
+        << QList<QByteArray>{"America/New_York", builtIn[1], builtIn[2], builtIn[3]};
+    QTest::newRow("catalogue entries, blank read away")
+        << QByteArray("[User Clock]\nClock1=+01:00Bern \nClock2=-03:30Newfoundland\n"
+                      "Clock3=+10:00Sydney\nClock4=-02:00Mid-Atlantic\n")
+        << QList<QByteArray>{"Europe/Zurich", "America/St_Johns", "Australia/Sydney", ""};
+    QTest::newRow("hand-edited names keep their offsets")
+        << QByteArray("[User Clock]\nClock1=+05:00London\nClock2=-04:00New York\n"
+                      "Clock3=+03:00My Office\nClock4=\n")
+        << QList<QByteArray>{"", "", "", ""};
+}
+
+void TestWorldClockStore::zones()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QList<QByteArray>, zones);
+    if (!file.isNull())
+        writeWholeFile(m_path, file);
+    SettingsFile settings(m_path);
+
+    const WorldClocks clocks = WorldClockStore(settings).read(settings.read());
+
+    QList<QByteArray> found;
+    for (const WorldClock &clock : clocks)
+        found.append(clock.zone);
+    QCOMPARE(found, zones);
 }
 
 void TestWorldClockStore::write_data()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clock/ZoneList.h"
 
+#include "ZoneOffsets.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -15,6 +17,7 @@ private slots:
     void entries_data();
     void entries();
     void textsAreTrimmedAndDistinct();
+    void placesAreZonesOfTheDatabase();
 };
 
 namespace {
@@ -100,6 +103,25 @@ void TestZoneList::textsAreTrimmedAndDistinct()
         texts.insert(text);
     }
     QCOMPARE(texts.size(), 63);
+}
+
+void TestZoneList::placesAreZonesOfTheDatabase()
+{
+    // Entries whose first place's time has moved away from the entry's offset.
+    const QSet<QByteArray> moved = {"Eniwetok, Kwajalein", "Casablanca, Monrovia",
+                                    "Astana, Almaty, Dhaka", "Colombo"};
+    for (const ZoneEntry &entry : zoneList()) {
+        const QByteArray zone(entry.zone);
+        if (QByteArray(entry.text) == "Mid-Atlantic") {
+            QVERIFY(zone.isEmpty());
+            continue;
+        }
+        const QSet<int> offsets = offsetsInYear(zone, 2026);
+        QVERIFY2(!offsets.isEmpty(), entry.text);
+        QVERIFY2(moved.contains(entry.text) ||
+                     offsets.contains(offsetMinutes(QString::fromLatin1(entry.tag))),
+                 entry.text);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestZoneList)

@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -61,21 +60,6 @@ class NoFileChooser final : public FileChooser
 public:
     void chooseFile(QWidget *, Kind, std::function<void(const QString &)>) override {}
 };
-
-void chooseCity(SetUserClockDialog &dialog, int clock, const QString &key)
-{
-    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("cityList%1").arg(clock));
-    if (!list)
-        return;
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem *item = list->item(row);
-        if (item->data(Qt::UserRole).toString() == key) {
-            list->setCurrentItem(item);
-            list->scrollToItem(item, QAbstractItemView::PositionAtCenter);
-            return;
-        }
-    }
-}
 
 bool save(QWidget &window, const QDir &folder, const QString &name)
 {
@@ -136,14 +120,8 @@ int main(int argc, char *argv[])
     window.tick();
     ok = save(window, folder, QStringLiteral("main-window.png")) && ok;
 
-    // The dialog opens with each list at its top; show the cities in use chosen, as a user
-    // would scroll to them.
-    SetUserClockDialog setUserClock(&window);
-    const QStringList chosen = {QStringLiteral("-03:00Buenos Aires"),
-                                QStringLiteral("+01:00Berlin"), QStringLiteral("+05:30New Delhi"),
-                                QStringLiteral("+09:00Tokyo")};
-    for (int clock = 1; clock <= 4; ++clock)
-        chooseCity(setUserClock, clock, chosen[clock - 1]);
+    // The dialog opens on the clocks in use, as the window opens it.
+    SetUserClockDialog setUserClock(WorldClockStore(settings).read(settings.read()), &window);
     ok = save(setUserClock, folder, QStringLiteral("set-user-clock.png")) && ok;
 
     const AlarmStore alarms(settings);
