@@ -38,9 +38,8 @@ public:
     static constexpr std::chrono::milliseconds DefaultTimeout{15000};
 
     // Each request asks the server the settings file names (see readTimeServerSetting), read
-    // afresh. mainWindow owns timeServerSocket and is the parent of the warning box; a request
-    // without an answer after timeout ends. The question about a large step is asked over
-    // mainWindow.
+    // afresh. mainWindow owns timeServerSocket and is the parent of the question about a
+    // large step; a request without an answer after timeout ends.
     TimeSync(const Platform &platform, const SettingsFile &settings, QWidget *mainWindow,
              std::chrono::milliseconds timeout = DefaultTimeout);
     ~TimeSync() override;

@@ -180,9 +180,11 @@ struct FakePlatform
     FakeAutostartEntry autostart;
     FakeSleepMonitor sleep;
 
-    Platform platform()
+    Platform platform() { return platform(timeSetter); }
+    // The fakes with a clock setter of the test's own.
+    Platform platform(TimeSetter &setter)
     {
-        return {clock,      sound,    launcher, shell,     dateTimePanel, power,
-                timeSetter, messages, trayHost, autostart, sleep};
+        return {clock,  sound,    launcher, shell,     dateTimePanel, power,
+                setter, messages, trayHost, autostart, sleep};
     }
 };

@@ -55,6 +55,27 @@ public:
     std::function<void(const TimeSetResult &)> pending;
 };
 
+// One request's surroundings: a server giving answer, the machine's clock at 12:00:00 on
+// 2026-01-01 UTC, the settings naming the server, and the TimeSync with a spy on its status.
+struct Exchange
+{
+    Exchange(const QByteArray &answer, const SettingsFile &settings)
+        : sync(fake.platform(), settings, &window, LongTimeout),
+          status(&sync, &TimeSync::statusChanged)
+    {
+        server.answer = answer;
+        fake.clock.setLocal(2026, 1, 1, 12, 0, 0);
+        writeWholeFile(settings.path(),
+                       "[Internet Time]\nServer=" + server.setting().toUtf8() + "\n");
+    }
+
+    DaytimeServer server;
+    FakePlatform fake;
+    QWidget window;
+    TimeSync sync;
+    QSignalSpy status;
+};
+
 QTcpSocket *serverSocket(QWidget &window)
 {
     return window.findChild<QTcpSocket *>(QStringLiteral("timeServerSocket"));
@@ -383,10 +404,7 @@ void TestTimeSync::secondRequestWhileSettingTheClock()
     server.answer = nistLine(at(2026, 1, 1, 12, 0, 5));
     FakePlatform fake;
     HeldTimeSetter setter;
-    const Platform fakes = fake.platform();
-    const Platform held{fakes.clock,         fakes.sound,     fakes.launcher, fakes.shell,
-                        fakes.dateTimePanel, fakes.power,     setter,         fakes.messages,
-                        fakes.trayHost,      fakes.autostart, fakes.sleep};
+    const Platform held = fake.platform(setter);
     QWidget window;
     nameServer(server.setting());
     TimeSync sync(held, *m_settings, &window, LongTimeout);
@@ -574,27 +592,21 @@ void TestTimeSync::automaticSync()
     QFETCH(QDateTime, serverUtc);
     QFETCH(QString, status);
 
-    DaytimeServer server;
-    server.answer = nistLine(serverUtc);
-    FakePlatform fake;
-    fake.clock.setLocal(2026, 1, 1, 12, 0, 0);
-    fake.timeSetter.syncState = {outcome, automatic, true, synchronized,
-                                 QStringLiteral("Timeout was reached")};
-    QWidget window;
-    nameServer(server.setting());
-    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
-    QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
+    Exchange exchange(nistLine(serverUtc), *m_settings);
+    FakeTimeSetter &setter = exchange.fake.timeSetter;
+    setter.syncState = {outcome, automatic, true, synchronized,
+                        QStringLiteral("Timeout was reached")};
 
-    sync.requestServerTime();
-    QTRY_COMPARE(statusSpy.count(), 2);
-    QCOMPARE(lastStatus(statusSpy), status);
-    QCOMPARE(fake.timeSetter.syncStateReads, 1);
-    QVERIFY(fake.timeSetter.shifts.empty());
-    QVERIFY(fake.messages.shown.empty());
+    exchange.sync.requestServerTime();
+    QTRY_COMPARE(exchange.status.count(), 2);
+    QCOMPARE(lastStatus(exchange.status), status);
+    QCOMPARE(setter.syncStateReads, 1);
+    QVERIFY(setter.shifts.empty());
+    QVERIFY(exchange.fake.messages.shown.empty());
 
     // Nothing is left waiting: the next request asks again.
-    sync.requestServerTime();
-    QTRY_COMPARE(fake.timeSetter.syncStateReads, 2);
+    exchange.sync.requestServerTime();
+    QTRY_COMPARE(setter.syncStateReads, 2);
 }
 
 void TestTimeSync::largeStep_data()
@@ -631,16 +643,11 @@ void TestTimeSync::largeStep()
     QFETCH(bool, yes);
     QFETCH(qint64, stepMs);
 
-    DaytimeServer server;
-    server.answer = nistLine(serverUtc);
-    FakePlatform fake;
-    fake.clock.setLocal(2026, 1, 1, 12, 0, 0);
-    QWidget window;
-    nameServer(server.setting());
-    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
-    QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
+    Exchange exchange(nistLine(serverUtc), *m_settings);
+    FakePlatform &fake = exchange.fake;
+    const QSignalSpy &statusSpy = exchange.status;
 
-    sync.requestServerTime();
+    exchange.sync.requestServerTime();
     if (!question.isEmpty()) {
         QTRY_VERIFY(fake.messages.questionOpen());
         QCOMPARE(fake.messages.shown.size(), size_t(1));
@@ -666,22 +673,16 @@ void TestTimeSync::largeStep()
 
 void TestTimeSync::secondRequestWhileAsked()
 {
-    DaytimeServer server;
-    server.answer = nistLine(at(2026, 1, 1, 14, 0, 0));
-    FakePlatform fake;
-    fake.clock.setLocal(2026, 1, 1, 12, 0, 0);
-    QWidget window;
-    nameServer(server.setting());
-    TimeSync sync(fake.platform(), *m_settings, &window, LongTimeout);
-    QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
+    Exchange exchange(nistLine(at(2026, 1, 1, 14, 0, 0)), *m_settings);
+    FakePlatform &fake = exchange.fake;
 
-    sync.requestServerTime();
+    exchange.sync.requestServerTime();
     QTRY_VERIFY(fake.messages.questionOpen());
-    sync.requestServerTime();
-    QCOMPARE(lastStatus(statusSpy),
+    exchange.sync.requestServerTime();
+    QCOMPARE(lastStatus(exchange.status),
              QStringLiteral("Waiting for your answer about setting the clock"));
     QCOMPARE(fake.messages.shown.size(), size_t(1));
-    QCOMPARE(server.clients.size(), 1);
+    QCOMPARE(exchange.server.clients.size(), 1);
 
     fake.messages.answer(true);
     QCOMPARE(fake.timeSetter.shifts.size(), size_t(1));

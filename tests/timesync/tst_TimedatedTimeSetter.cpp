@@ -179,10 +179,7 @@ void TestTimedatedTimeSetter::adjustFromInternet()
     FakePlatform fake;
     fake.clock.setLocal(noon);
     TimedatedTimeSetter setter;
-    const Platform fakes = fake.platform();
-    const Platform platform{fakes.clock,         fakes.sound,     fakes.launcher, fakes.shell,
-                            fakes.dateTimePanel, fakes.power,     setter,         fakes.messages,
-                            fakes.trayHost,      fakes.autostart, fakes.sleep};
+    const Platform platform = fake.platform(setter);
     QWidget window;
     TimeSync sync(platform, settings, &window, 60s);
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
