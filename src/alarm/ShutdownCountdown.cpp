@@ -4,6 +4,7 @@
 
 #include "platform/PowerControl.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
@@ -35,7 +36,7 @@ ShutdownCountdown::~ShutdownCountdown() = default;
 
 void ShutdownCountdown::tick()
 {
-    if (m_finished)
+    if (m_finished || !m_timer.isActive())
         return;
     if (m_secondsLeft > 0)
         --m_secondsLeft;
@@ -46,12 +47,43 @@ void ShutdownCountdown::tick()
 
 void ShutdownCountdown::shutDownNow()
 {
-    if (m_finished)
+    if (m_finished || m_powerOffPending)
         return;
-    m_finished = true;
     m_timer.stop();
-    m_power.powerOff();
-    accept();
+    m_powerOffPending = true;
+    ui->shutDownNowButton->setEnabled(false);
+    ui->countdownLabel->setText(tr("Shutting down..."));
+    QPointer<ShutdownCountdown> self(this);
+    m_power.powerOff([self](const PowerOffResult &result) {
+        if (self)
+            self->poweredOff(result);
+    });
+}
+
+void ShutdownCountdown::poweredOff(const PowerOffResult &result)
+{
+    m_powerOffPending = false;
+    QString text;
+    switch (result.outcome) {
+    case PowerOffResult::Outcome::Done:
+        accept();
+        return;
+    case PowerOffResult::Outcome::NotPermitted:
+        text = tr("The computer was not shut down: you are not allowed to switch it off.");
+        break;
+    case PowerOffResult::Outcome::Unavailable:
+        text = tr("The computer was not shut down: the system's power service is not there.");
+        break;
+    case PowerOffResult::Outcome::Failed:
+        text = result.detail.isEmpty()
+                   ? tr("The computer was not shut down.")
+                   : tr("The computer was not shut down: %1").arg(result.detail);
+        break;
+    }
+    // The window stays open with what happened; the whole text is in the tip when it is long.
+    ui->countdownLabel->setText(text);
+    ui->countdownLabel->setToolTip(text);
+    ui->shutDownNowButton->setEnabled(true);
 }
 
 void ShutdownCountdown::showSecondsLeft()

@@ -8,6 +8,7 @@
 #include <memory>
 
 class PowerControl;
+struct PowerOffResult;
 
 namespace Ui {
 class ShutdownCountdown;
@@ -15,7 +16,9 @@ class ShutdownCountdown;
 
 // The warning before an alarm shuts the computer down: it counts down from a minute and
 // then asks the system to power off. "Shut Down Now" does so at once; "Cancel", Escape or
-// the close box drop the shutdown. It keeps its own timer and never holds anything up.
+// the close box drop the shutdown. It keeps its own timer and never holds anything up. It
+// closes once the system has taken the request; a refusal is shown in it, and "Shut Down
+// Now" tries again.
 class ShutdownCountdown final : public QDialog
 {
     Q_OBJECT
@@ -35,11 +38,13 @@ public:
 
 private:
     void shutDownNow();
+    void poweredOff(const PowerOffResult &result);
     void showSecondsLeft();
 
     std::unique_ptr<Ui::ShutdownCountdown> ui;
     PowerControl &m_power;
     QTimer m_timer;
     int m_secondsLeft = Seconds;
-    bool m_finished = false;
+    bool m_finished = false;        // the window was closed
+    bool m_powerOffPending = false; // the system has the request and has not answered yet
 };

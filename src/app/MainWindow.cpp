@@ -100,11 +100,18 @@ MainWindow::MainWindow(Platform &platform, SettingsFile &settings, LastCheckFile
     connect(m_startAtLoginOffer, &StartAtLoginOffer::accepted, this,
             [this] { setStartAtLogin(true); });
     m_timeSync = new TimeSync(m_platform, m_settings, this);
-    connect(m_timeSync, &TimeSync::statusChanged, this, [this](const QString &text) {
-        // The window is narrow; the whole text is in the tip when it is cut short.
-        ui->statusBar->showMessage(text);
-        ui->statusBar->setToolTip(text);
-    });
+    // The outcome is a widget of the status bar, not a message: a menu entry's status tip
+    // covers it only while the entry is pointed at. The window is narrow; the whole text is
+    // in the tip when it is cut short.
+    auto *timeSyncStatusLabel = new QLabel(ui->statusBar);
+    timeSyncStatusLabel->setObjectName(QStringLiteral("timeSyncStatusLabel"));
+    timeSyncStatusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ui->statusBar->addWidget(timeSyncStatusLabel, 1);
+    connect(m_timeSync, &TimeSync::statusChanged, timeSyncStatusLabel,
+            [timeSyncStatusLabel](const QString &text) {
+                timeSyncStatusLabel->setText(text);
+                timeSyncStatusLabel->setToolTip(text);
+            });
 
     connectCommands();
     connectDoubleClicks();

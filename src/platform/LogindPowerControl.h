@@ -8,5 +8,8 @@
 class LogindPowerControl final : public PowerControl
 {
 public:
-    void powerOff() override;
+    void powerOff(std::function<void(const PowerOffResult &)> done) override;
 };
+
+// The outcome for the D-Bus error name and message that a PowerOff call was answered with.
+PowerOffResult powerOffResultFromDBusError(const QString &name, const QString &message);

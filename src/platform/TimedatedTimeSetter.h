@@ -3,11 +3,13 @@
 
 #include "platform/TimeSetter.h"
 
-// systemd-timedated on the system bus: SetTime(usec_utc, relative = true, interactive = true).
-// A relative step stays right however long the desktop takes to ask for authorisation.
+// systemd-timedated on the system bus: its NTP, CanNTP and NTPSynchronized properties, and
+// SetTime(usec_utc, relative = true, interactive = true). A relative step stays right however
+// long the desktop takes to ask for authorisation.
 class TimedatedTimeSetter final : public TimeSetter
 {
 public:
+    void readSyncState(std::function<void(const ClockSyncState &)> done) override;
     void shiftClock(qint64 microseconds, std::function<void(const TimeSetResult &)> done) override;
 };
 

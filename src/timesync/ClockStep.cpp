@@ -1,53 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timesync/ClockStep.h"
 
-#include "platform/SystemClock.h"
-
-namespace {
-
-// value brought into [0, MsecsPerDay).
-qint64 intoDay(qint64 value)
+qint64 computeClockStep(const QDateTime &serverUtc, qint64 halfRoundTripMs,
+                        const QDateTime &machineUtc)
 {
-    const qint64 rest = value % MsecsPerDay;
-    return rest < 0 ? rest + MsecsPerDay : rest;
-}
-
-QString sign(qint64 value)
-{
-    return value < 0 ? QStringLiteral("-") : QStringLiteral("+");
-}
-
-} // namespace
-
-ClockStep computeClockStep(QTime serverUtc, qint64 halfRoundTripMs, qint64 utcMinusLocal,
-                           qint64 localNowMs)
-{
-    const qint64 serverMs = qint64(serverUtc.msecsSinceStartOfDay()) + halfRoundTripMs;
-    const qint64 local = intoDay(serverMs - utcMinusLocal * 1000);
-    const qint64 step = intoDay(local - localNowMs + MsecsPerDay / 2) - MsecsPerDay / 2;
-    return {local, step};
+    return machineUtc.msecsTo(serverUtc) + halfRoundTripMs;
 }
 
 QString formatClockStep(qint64 stepMs)
 {
-    const qint64 tenths = qRound64(double(stepMs) / 100.0);
-    if (qAbs(tenths) < 600) {
-        const qint64 size = qAbs(tenths);
-        return QStringLiteral("%1%2.%3 s").arg(sign(tenths)).arg(size / 10).arg(size % 10);
-    }
-    const qint64 seconds = qRound64(double(stepMs) / 1000.0);
-    if (qAbs(seconds) < 3600) {
-        const qint64 size = qAbs(seconds);
-        return QStringLiteral("%1%2 min %3 s").arg(sign(seconds)).arg(size / 60).arg(size % 60);
-    }
-    const qint64 minutes = qAbs(qRound64(double(stepMs) / 60000.0));
-    return QStringLiteral("%1%2 h %3 min").arg(sign(stepMs)).arg(minutes / 60).arg(minutes % 60);
+    // The sign follows the rounded size, so a step that rounds to nothing reads "+0.0 s".
+    const bool back = stepMs < 0 && formatClockDistance(stepMs) != formatClockDistance(0);
+    return (back ? QStringLiteral("-") : QStringLiteral("+")) + formatClockDistance(stepMs);
 }
 
-LocalNow readLocalNow(const SystemClock &clock)
+QString formatClockDistance(qint64 stepMs)
 {
-    // The reading has whole seconds; the milliseconds come from a second call. When a new
-    // second begins between the two, the pair does not fit: read again.
+    const qint64 size = qAbs(stepMs);
+    const qint64 tenths = qRound64(double(size) / 100.0);
+    if (tenths < 600)
+        return QStringLiteral("%1.%2 s").arg(tenths / 10).arg(tenths % 10);
+    const qint64 seconds = qRound64(double(size) / 1000.0);
+    if (seconds < 3600)
+        return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+    const qint64 minutes = qRound64(double(size) / 60000.0);
+    return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+}
+
+ClockReadings readClockPrecisely(const SystemClock &clock)
+{
+    // When a new second begins between the reading and the milliseconds, the pair does not
+    // fit: read again.
     ClockReadings readings;
     int toNextSecond = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -57,6 +40,6 @@ LocalNow readLocalNow(const SystemClock &clock)
         if (toNextSecond <= before)
             break;
     }
-    const qint64 wholeSeconds = readings.local.time().msecsSinceStartOfDay();
-    return {wholeSeconds + (1000 - toNextSecond), readings.local.secsTo(readings.utc)};
+    const int ms = 1000 - toNextSecond;
+    return {readings.utc.addMSecs(ms), readings.local.addMSecs(ms)};
 }

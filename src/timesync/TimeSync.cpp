@@ -9,8 +9,55 @@
 #include "timesync/DaytimeAnswer.h"
 #include "timesync/TimeServerSetting.h"
 
+#include <QLocale>
 #include <QTcpSocket>
 #include <QWidget>
+
+namespace {
+
+// How far the clock is from the server while automatic synchronisation looks after it.
+QString automaticSyncStatus(qint64 stepMs, bool synchronized)
+{
+    const QString distance = formatClockDistance(stepMs);
+    const QString where =
+        distance == formatClockDistance(0)
+            ? TimeSync::tr("The clock agrees with the time server")
+            : (stepMs < 0 ? TimeSync::tr("The clock is %1 ahead of the time server")
+                          : TimeSync::tr("The clock is %1 behind the time server"))
+                  .arg(distance);
+    return synchronized
+               ? TimeSync::tr("%1; automatic time synchronisation keeps it right").arg(where)
+               : TimeSync::tr("%1; automatic time synchronisation is on, so it was not set")
+                     .arg(where);
+}
+
+QString unavailableStatus()
+{
+    return TimeSync::tr("Could not set the clock: the system's time service is not there");
+}
+
+QString failureStatus(const QString &detail)
+{
+    return detail.isEmpty() ? TimeSync::tr("Could not set the clock")
+                            : TimeSync::tr("Could not set the clock: %1").arg(detail);
+}
+
+} // namespace
+
+QString connectionFailureStatus(QAbstractSocket::SocketError error, const QString &server)
+{
+    switch (error) {
+    case QAbstractSocket::HostNotFoundError:
+        return TimeSync::tr("The time server %1 was not found; check its name and the network")
+            .arg(server);
+    case QAbstractSocket::ConnectionRefusedError:
+        return TimeSync::tr("The time server %1 refused the connection").arg(server);
+    case QAbstractSocket::NetworkError:
+        return TimeSync::tr("No network route to the time server %1").arg(server);
+    default:
+        return {};
+    }
+}
 
 TimeSync::TimeSync(const Platform &platform, const SettingsFile &settings, QWidget *mainWindow,
                    std::chrono::milliseconds timeout)
@@ -27,12 +74,14 @@ TimeSync::TimeSync(const Platform &platform, const SettingsFile &settings, QWidg
 
     connect(m_socket, &QTcpSocket::connected, this, &TimeSync::onConnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &TimeSync::onReadyRead);
-    connect(m_socket, &QTcpSocket::disconnected, this, [this] { onEnded(m_request); });
+    connect(m_socket, &QTcpSocket::disconnected, this,
+            [this] { onEnded(m_request, QAbstractSocket::RemoteHostClosedError); });
     // An error may be reported from inside connectToHost() or abort(); it is handled once the
     // socket is back in the event loop, and only while the request it belongs to runs.
-    connect(m_socket, &QTcpSocket::errorOccurred, this, [this] {
+    connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         QMetaObject::invokeMethod(
-            this, [this, request = m_request] { onEnded(request); }, Qt::QueuedConnection);
+            this, [this, request = m_request, error] { onEnded(request, error); },
+            Qt::QueuedConnection);
     });
 }
 
@@ -46,12 +95,20 @@ TimeSync::~TimeSync()
 
 void TimeSync::requestServerTime()
 {
-    if (m_phase != Phase::Idle) {
-        // The socket is still busy with the earlier request, which goes on.
-        m_platform.messages.warning(
-            m_mainWindow, tr("Error"),
-            tr("Connect To Time Server Failed. The most probable cause of this error is that you "
-               "are not connected to the Internet. Please Check Internet."));
+    // The earlier request goes on; the status says what it waits for.
+    switch (m_phase) {
+    case Phase::Idle:
+        break;
+    case Phase::Asking:
+        emit statusChanged(tr("Still asking %1 for the time...").arg(m_serverName));
+        return;
+    case Phase::Checking:
+    case Phase::Setting:
+        emit statusChanged(
+            tr("Still setting the clock; the system may be waiting for your password"));
+        return;
+    case Phase::Confirming:
+        emit statusChanged(tr("Waiting for your answer about setting the clock"));
         return;
     }
 
@@ -98,10 +155,15 @@ void TimeSync::onReadyRead()
     takeAnswer(false);
 }
 
-void TimeSync::onEnded(quint64 request)
+void TimeSync::onEnded(quint64 request, QAbstractSocket::SocketError error)
 {
     if (m_phase != Phase::Asking || request != m_request)
         return;
+    const QString failure = connectionFailureStatus(error, m_serverName);
+    if (!failure.isEmpty() && m_answer.isEmpty() && m_socket->bytesAvailable() == 0) {
+        finish(failure);
+        return;
+    }
     takeAnswer(true);
 }
 
@@ -141,43 +203,110 @@ void TimeSync::adjust(const NistDaytime &answer)
 {
     const QElapsedTimer &onTheWay = m_sinceConnected.isValid() ? m_sinceConnected : m_sinceRequest;
     const qint64 halfRoundTrip = onTheWay.elapsed() / 2;
-    const LocalNow now = readLocalNow(m_platform.clock);
-    const ClockStep step =
-        computeClockStep(answer.time, halfRoundTrip, now.utcMinusLocal, now.timeOfDayMs);
+    const ClockReadings now = readClockPrecisely(m_platform.clock);
+    const QDateTime serverUtc(answer.date, answer.time, Qt::UTC);
+    m_stepMs = computeClockStep(serverUtc, halfRoundTrip, now.utc);
+    m_serverLocal = now.local.addMSecs(m_stepMs);
 
-    // The exchange is over before the clock is touched; the setter may answer at once.
-    m_phase = Phase::Setting;
+    // The exchange is over before the system is asked; it may answer at once.
+    m_phase = Phase::Checking;
     m_syncPending = false;
     m_timeout.stop();
     closeSocket();
 
     QPointer<TimeSync> self(this);
-    m_platform.timeSetter.shiftClock(step.stepMs * 1000, [self, step](const TimeSetResult &result) {
+    m_platform.timeSetter.readSyncState([self](const ClockSyncState &state) {
         if (self)
-            self->clockSet(result, step.stepMs);
+            self->syncStateRead(state);
     });
 }
 
-void TimeSync::clockSet(const TimeSetResult &result, qint64 stepMs)
+void TimeSync::syncStateRead(const ClockSyncState &state)
 {
-    m_phase = Phase::Idle;
+    switch (state.outcome) {
+    case ClockSyncState::Outcome::Known:
+        break;
+    case ClockSyncState::Outcome::Unavailable:
+        settled(unavailableStatus());
+        return;
+    case ClockSyncState::Outcome::Failed:
+        settled(failureStatus(state.detail));
+        return;
+    }
+    if (state.automatic) {
+        settled(automaticSyncStatus(m_stepMs, state.synchronized));
+        return;
+    }
+    if (qAbs(m_stepMs) <= LargeClockStepMs) {
+        setClock();
+        return;
+    }
+
+    m_phase = Phase::Confirming;
+    emit statusChanged(tr("Waiting for your answer about setting the clock"));
+    const QLocale locale;
+    const QString serverTime = locale.toString(m_serverLocal.date(), QLocale::LongFormat) +
+                               QLatin1Char(' ') +
+                               locale.toString(m_serverLocal.time(), QLocale::ShortFormat);
+    QPointer<TimeSync> self(this);
+    m_platform.messages.question(
+        m_mainWindow, tr("Set the Clock"),
+        tr("The time server %1 gives %2.\n\nSetting the clock to it moves it by %3. Set the "
+           "clock?")
+            .arg(m_serverName, serverTime, formatClockStep(m_stepMs)),
+        [self](bool yes) {
+            if (self)
+                self->confirmed(yes);
+        });
+}
+
+void TimeSync::confirmed(bool yes)
+{
+    if (yes)
+        setClock();
+    else
+        settled(tr("The clock was not set"));
+}
+
+void TimeSync::setClock()
+{
+    m_phase = Phase::Setting;
+    emit statusChanged(tr("Setting the clock; the system may ask for your password..."));
+    QPointer<TimeSync> self(this);
+    m_platform.timeSetter.shiftClock(m_stepMs * 1000, [self](const TimeSetResult &result) {
+        if (self)
+            self->clockSet(result);
+    });
+}
+
+void TimeSync::clockSet(const TimeSetResult &result)
+{
     switch (result.outcome) {
     case TimeSetResult::Outcome::Done:
-        emit statusChanged(
-            tr("Clock adjusted by %1 from %2").arg(formatClockStep(stepMs), m_serverName));
+        settled(tr("Clock adjusted by %1 from %2").arg(formatClockStep(m_stepMs), m_serverName));
         return;
     case TimeSetResult::Outcome::NotPermitted:
-        emit statusChanged(tr("Could not set the clock: no permission"));
+        settled(tr("Could not set the clock: no permission"));
+        return;
+    case TimeSetResult::Outcome::Cancelled:
+        settled(tr("The clock was not set: the password prompt was cancelled"));
         return;
     case TimeSetResult::Outcome::AutomaticSyncActive:
-        emit statusChanged(tr("Could not set the clock: automatic time synchronisation is on"));
+        settled(tr("Could not set the clock: automatic time synchronisation is on"));
+        return;
+    case TimeSetResult::Outcome::Unavailable:
+        settled(unavailableStatus());
         return;
     case TimeSetResult::Outcome::Failed:
         break;
     }
-    emit statusChanged(result.detail.isEmpty()
-                           ? tr("Could not set the clock")
-                           : tr("Could not set the clock: %1").arg(result.detail));
+    settled(failureStatus(result.detail));
+}
+
+void TimeSync::settled(const QString &status)
+{
+    m_phase = Phase::Idle;
+    emit statusChanged(status);
 }
 
 void TimeSync::finish(const QString &status)

@@ -9,6 +9,8 @@
 #include <QTest>
 
 using namespace std::chrono_literals;
+using Outcome = PowerOffResult::Outcome;
+Q_DECLARE_METATYPE(Outcome)
 
 class TestShutdownCountdown : public QObject
 {
@@ -18,6 +20,8 @@ private slots:
     void countsDownToPowerOff();
     void answers_data();
     void answers();
+    void refused_data();
+    void refused();
 
 private:
     // A second that never passes by itself: the test counts.
@@ -93,6 +97,54 @@ void TestShutdownCountdown::answers()
     for (int second = 0; second < 60; ++second)
         countdown->tick();
     QCOMPARE(power.powerOffs, powerOffs);
+    QTRY_VERIFY(countdown.isNull());
+}
+
+void TestShutdownCountdown::refused_data()
+{
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("no permission")
+        << Outcome::NotPermitted << "Access denied"
+        << "The computer was not shut down: you are not allowed to switch it off.";
+    QTest::newRow("no power service")
+        << Outcome::Unavailable << "The name org.freedesktop.login1 was not provided"
+        << "The computer was not shut down: the system's power service is not there.";
+    QTest::newRow("other failure") << Outcome::Failed << "Connection timed out"
+                                   << "The computer was not shut down: Connection timed out";
+    QTest::newRow("failure without words") << Outcome::Failed << ""
+                                           << "The computer was not shut down.";
+}
+
+void TestShutdownCountdown::refused()
+{
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, detail);
+    QFETCH(QString, text);
+
+    FakePowerControl power;
+    power.result = {outcome, detail};
+    QPointer<ShutdownCountdown> countdown = open(power);
+    for (int second = 0; second < ShutdownCountdown::Seconds; ++second)
+        countdown->tick();
+    QCOMPARE(power.powerOffs, 1);
+
+    // The window stays with what happened, and the countdown does not start again.
+    QVERIFY(countdown->isVisible());
+    QCOMPARE(countdownText(countdown), text);
+    for (int second = 0; second < ShutdownCountdown::Seconds; ++second)
+        countdown->tick();
+    QCOMPARE(power.powerOffs, 1);
+
+    // "Shut Down Now" tries again.
+    auto *now = countdown->findChild<QPushButton *>(QStringLiteral("shutDownNowButton"));
+    QVERIFY(now->isEnabled());
+    power.result = {Outcome::Done, {}};
+    now->click();
+    QCOMPARE(power.powerOffs, 2);
+    QVERIFY(countdown->isHidden());
     QTRY_VERIFY(countdown.isNull());
 }
 

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -35,6 +36,7 @@ private slots:
     void doubleClicks();
     void windowsAreNeverDoubled_data();
     void windowsAreNeverDoubled();
+    void statusTipsLeaveTheTimeStatus();
 
 private:
     QAction *entry(const QString &place, const QString &caption) const;
@@ -192,8 +194,9 @@ void TestCommands::entries()
     action->trigger();
 
     QString seen = observed(*m_fakes, openWindows(window).isEmpty() ? QString() : window);
-    if (seen == QLatin1String("nothing") && !m_window->statusBar()->currentMessage().isEmpty())
-        seen = QStringLiteral("status ") + m_window->statusBar()->currentMessage();
+    const auto *status = m_window->findChild<QLabel *>(QStringLiteral("timeSyncStatusLabel"));
+    if (seen == QLatin1String("nothing") && !status->text().isEmpty())
+        seen = QStringLiteral("status ") + status->text();
     if (effect == QLatin1String("help")) {
         QVERIFY2(seen.startsWith(QLatin1String("open file://")), qPrintable(seen));
         QVERIFY2(seen.endsWith(QLatin1String("/Help/Help.html")), qPrintable(seen));
@@ -277,6 +280,26 @@ void TestCommands::windowsAreNeverDoubled()
     QTRY_VERIFY(!first);
     entry(QStringLiteral("tray"), trayCaption)->trigger();
     QCOMPARE(openWindows(title).size(), 1);
+}
+
+void TestCommands::statusTipsLeaveTheTimeStatus()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const auto *status = m_window->findChild<QLabel *>(QStringLiteral("timeSyncStatusLabel"));
+    entry(QStringLiteral("menu"), QStringLiteral("Adjust From Internet"))->trigger();
+    const QString refused = QStringLiteral("The time server 127.0.0.1 refused the connection");
+    QTRY_COMPARE(status->text(), refused);
+    QCOMPARE(status->toolTip(), refused);
+
+    // Pointing at a menu entry shows its tip over the status; leaving it brings the status back.
+    QStatusTipEvent tip(QStringLiteral("Opens the calendar"));
+    QApplication::sendEvent(m_window.get(), &tip);
+    QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Opens the calendar"));
+    QStatusTipEvent tipGone{QString()};
+    QApplication::sendEvent(m_window.get(), &tipGone);
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), refused);
 }
 
 QTEST_MAIN(TestCommands)

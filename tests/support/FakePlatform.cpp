@@ -34,6 +34,12 @@ bool FakeProcessLauncher::startDetached(const QString &commandLine, QString &why
     return true;
 }
 
+void FakeTimeSetter::readSyncState(std::function<void(const ClockSyncState &)> done)
+{
+    ++syncStateReads;
+    done(syncState);
+}
+
 void FakeTimeSetter::shiftClock(qint64 microseconds,
                                 std::function<void(const TimeSetResult &)> done)
 {

@@ -71,19 +71,30 @@ public:
     bool available = true;
 };
 
+// Answers each power-off at once with result.
 class FakePowerControl final : public PowerControl
 {
 public:
-    void powerOff() override { ++powerOffs; }
+    void powerOff(std::function<void(const PowerOffResult &)> done) override
+    {
+        ++powerOffs;
+        done(result);
+    }
     int powerOffs = 0;
+    PowerOffResult result{PowerOffResult::Outcome::Done, {}};
 };
 
+// Answers at once: the sync state with syncState (automatic synchronisation off unless the
+// test turns it on), each shift with result.
 class FakeTimeSetter final : public TimeSetter
 {
 public:
+    void readSyncState(std::function<void(const ClockSyncState &)> done) override;
     void shiftClock(qint64 microseconds, std::function<void(const TimeSetResult &)> done) override;
     std::vector<qint64> shifts;
     TimeSetResult result{TimeSetResult::Outcome::Done, {}};
+    ClockSyncState syncState{ClockSyncState::Outcome::Known, false, true, false, {}};
+    int syncStateReads = 0;
 };
 
 class FakeMessageBox final : public MessageBox
@@ -169,9 +180,11 @@ struct FakePlatform
     FakeAutostartEntry autostart;
     FakeSleepMonitor sleep;
 
-    Platform platform()
+    Platform platform() { return platform(timeSetter); }
+    // The fakes with a clock setter of the test's own.
+    Platform platform(TimeSetter &setter)
     {
-        return {clock,      sound,    launcher, shell,     dateTimePanel, power,
-                timeSetter, messages, trayHost, autostart, sleep};
+        return {clock,  sound,    launcher, shell,     dateTimePanel, power,
+                setter, messages, trayHost, autostart, sleep};
     }
 };

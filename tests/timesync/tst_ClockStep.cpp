@@ -16,17 +16,17 @@ private slots:
     void step();
     void format_data();
     void format();
-    void localNow();
-    void localNowAcrossSecondBoundary();
+    void readPrecisely();
+    void readPreciselyAcrossSecondBoundary();
 };
 
 namespace {
 
 constexpr qint64 Hour = 3600;
 
-qint64 ms(int h, int m, int s, int milli = 0)
+QDateTime at(int year, int month, int day, int hour, int minute, int second)
 {
-    return QTime(h, m, s, milli).msecsSinceStartOfDay();
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
 }
 
 // A clock whose second begins between the calls that read it.
@@ -56,116 +56,105 @@ public:
 
 void TestClockStep::step_data()
 {
-    QTest::addColumn<QTime>("serverUtc");
+    QTest::addColumn<QDateTime>("serverUtc");
     QTest::addColumn<qint64>("halfRoundTrip");
-    QTest::addColumn<qint64>("utcMinusLocal");
-    QTest::addColumn<qint64>("localNow");
-    QTest::addColumn<qint64>("localTarget");
+    QTest::addColumn<QDateTime>("machineUtc");
     QTest::addColumn<qint64>("step");
 
-    // The three worked examples: UTC+08:00 the same day, UTC+08:00 with UTC a day behind,
-    // UTC-05:00 with UTC a day ahead.
-    QTest::newRow("UTC+8, same day") << QTime(10, 0, 5) << qint64(0) << -8 * Hour << ms(18, 0, 0)
-                                     << ms(18, 0, 5) << qint64(5000);
-    QTest::newRow("UTC+8, UTC on the day before")
-        << QTime(18, 0, 5) << qint64(0) << -8 * Hour << ms(2, 0, 0) << ms(2, 0, 5) << qint64(5000);
-    QTest::newRow("UTC-5, UTC on the day after")
-        << QTime(2, 0, 5) << qint64(0) << 5 * Hour << ms(21, 0, 0) << ms(21, 0, 5) << qint64(5000);
-
-    QTest::newRow("clock right") << QTime(12, 0, 0) << qint64(0) << qint64(0) << ms(12, 0, 0)
-                                 << ms(12, 0, 0) << qint64(0);
-    QTest::newRow("clock ahead, sub-second") << QTime(12, 0, 0) << qint64(0) << qint64(0)
-                                             << ms(12, 0, 0, 800) << ms(12, 0, 0) << qint64(-800);
-    QTest::newRow("half the round trip added") << QTime(12, 0, 0) << qint64(150) << qint64(0)
-                                               << ms(12, 0, 0) << ms(12, 0, 0, 150) << qint64(150);
-
-    // Around midnight the step crosses it instead of moving the clock by most of a day.
-    QTest::newRow("clock behind, just before midnight")
-        << QTime(0, 0, 1) << qint64(0) << qint64(0) << ms(23, 59, 58, 500) << ms(0, 0, 1)
+    const QDateTime noon = at(2026, 1, 1, 12, 0, 0);
+    QTest::newRow("clock right") << noon << qint64(0) << noon << qint64(0);
+    QTest::newRow("clock ahead, sub-second")
+        << noon << qint64(0) << noon.addMSecs(800) << qint64(-800);
+    QTest::newRow("half the round trip added") << noon << qint64(150) << noon << qint64(150);
+    QTest::newRow("clock behind, across midnight")
+        << at(2026, 1, 2, 0, 0, 1) << qint64(0) << at(2026, 1, 1, 23, 59, 58).addMSecs(500)
         << qint64(2500);
-    QTest::newRow("clock ahead, just after midnight")
-        << QTime(23, 59, 59) << qint64(0) << qint64(0) << ms(0, 0, 1) << ms(23, 59, 59)
-        << qint64(-2000);
     QTest::newRow("round trip carries the server past midnight")
-        << QTime(23, 59, 59) << qint64(1200) << qint64(0) << ms(0, 0, 0) << ms(0, 0, 0, 200)
-        << qint64(200);
-    QTest::newRow("local midnight in a zone, clock behind")
-        << QTime(5, 0, 3) << qint64(0) << 5 * Hour << ms(23, 59, 58) << ms(0, 0, 3) << qint64(5000);
-    QTest::newRow("local midnight in a zone, clock ahead")
-        << QTime(15, 59, 58) << qint64(0) << -8 * Hour << ms(0, 0, 3) << ms(23, 59, 58)
-        << qint64(-5000);
-    QTest::newRow("nearly 12 hours behind")
-        << QTime(11, 59, 59) << qint64(0) << qint64(0) << ms(0, 0, 0) << ms(11, 59, 59)
-        << (12 * Hour - 1) * 1000;
-    QTest::newRow("just over 12 hours behind is ahead")
-        << QTime(12, 0, 1) << qint64(0) << qint64(0) << ms(0, 0, 0) << ms(12, 0, 1)
-        << -(12 * Hour - 1) * 1000;
-    QTest::newRow("exactly 12 hours goes back") << QTime(12, 0, 0) << qint64(0) << qint64(0)
-                                                << ms(0, 0, 0) << ms(12, 0, 0) << -12 * Hour * 1000;
+        << at(2026, 1, 1, 23, 59, 59) << qint64(1200) << at(2026, 1, 2, 0, 0, 0) << qint64(200);
+    QTest::newRow("leap day") << at(2028, 3, 1, 0, 0, 0) << qint64(0) << at(2028, 2, 29, 23, 59, 59)
+                              << qint64(1000);
+
+    // The date counts: the step is never the nearest time of day on another day.
+    QTest::newRow("server 12 hours behind")
+        << at(2026, 1, 1, 0, 0, 0) << qint64(0) << noon << -12 * Hour * 1000;
+    QTest::newRow("server 13 hours ahead")
+        << at(2026, 1, 2, 1, 0, 0) << qint64(0) << noon << 13 * Hour * 1000;
+    QTest::newRow("server a day ahead, same time of day")
+        << at(2026, 1, 2, 12, 0, 0) << qint64(0) << noon << 24 * Hour * 1000;
+    QTest::newRow("server five years ahead")
+        << at(2031, 1, 1, 12, 0, 0) << qint64(0) << noon
+        << qint64(noon.date().daysTo(QDate(2031, 1, 1))) * 24 * Hour * 1000;
 }
 
 void TestClockStep::step()
 {
-    QFETCH(QTime, serverUtc);
+    QFETCH(QDateTime, serverUtc);
     QFETCH(qint64, halfRoundTrip);
-    QFETCH(qint64, utcMinusLocal);
-    QFETCH(qint64, localNow);
-    QFETCH(qint64, localTarget);
+    QFETCH(QDateTime, machineUtc);
     QFETCH(qint64, step);
 
-    const ClockStep result = computeClockStep(serverUtc, halfRoundTrip, utcMinusLocal, localNow);
-    QCOMPARE(result.localTimeOfDayMs, localTarget);
-    QCOMPARE(result.stepMs, step);
+    QCOMPARE(computeClockStep(serverUtc, halfRoundTrip, machineUtc), step);
 }
 
 void TestClockStep::format_data()
 {
     QTest::addColumn<qint64>("stepMs");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("distance");
 
-    QTest::newRow("none") << qint64(0) << QStringLiteral("+0.0 s");
-    QTest::newRow("under a twentieth") << qint64(-40) << QStringLiteral("+0.0 s");
-    QTest::newRow("0.8 s") << qint64(750) << QStringLiteral("+0.8 s");
-    QTest::newRow("back 2.5 s") << qint64(-2480) << QStringLiteral("-2.5 s");
-    QTest::newRow("59.9 s") << qint64(59940) << QStringLiteral("+59.9 s");
-    QTest::newRow("rounds to a minute") << qint64(59960) << QStringLiteral("+1 min 0 s");
-    QTest::newRow("minutes") << qint64(-125400) << QStringLiteral("-2 min 5 s");
-    QTest::newRow("rounds to an hour") << qint64(3599600) << QStringLiteral("+1 h 0 min");
-    QTest::newRow("hours") << qint64(-(8 * 3600 + 90) * 1000) << QStringLiteral("-8 h 2 min");
+    QTest::newRow("none") << qint64(0) << QStringLiteral("+0.0 s") << QStringLiteral("0.0 s");
+    QTest::newRow("under a twentieth")
+        << qint64(-40) << QStringLiteral("+0.0 s") << QStringLiteral("0.0 s");
+    QTest::newRow("0.8 s") << qint64(750) << QStringLiteral("+0.8 s") << QStringLiteral("0.8 s");
+    QTest::newRow("back 2.5 s") << qint64(-2480) << QStringLiteral("-2.5 s")
+                                << QStringLiteral("2.5 s");
+    QTest::newRow("59.9 s") << qint64(59940) << QStringLiteral("+59.9 s")
+                            << QStringLiteral("59.9 s");
+    QTest::newRow("rounds to a minute")
+        << qint64(59960) << QStringLiteral("+1 min 0 s") << QStringLiteral("1 min 0 s");
+    QTest::newRow("minutes") << qint64(-125400) << QStringLiteral("-2 min 5 s")
+                             << QStringLiteral("2 min 5 s");
+    QTest::newRow("rounds to an hour")
+        << qint64(3599600) << QStringLiteral("+1 h 0 min") << QStringLiteral("1 h 0 min");
+    QTest::newRow("hours") << qint64(-(8 * 3600 + 90) * 1000) << QStringLiteral("-8 h 2 min")
+                           << QStringLiteral("8 h 2 min");
     QTest::newRow("nearly 12 hours")
-        << qint64((12 * 3600 - 1) * 1000) << QStringLiteral("+12 h 0 min");
+        << qint64((12 * 3600 - 1) * 1000) << QStringLiteral("+12 h 0 min")
+        << QStringLiteral("12 h 0 min");
 }
 
 void TestClockStep::format()
 {
     QFETCH(qint64, stepMs);
     QFETCH(QString, text);
+    QFETCH(QString, distance);
     QCOMPARE(formatClockStep(stepMs), text);
+    QCOMPARE(formatClockDistance(stepMs), distance);
 }
 
-void TestClockStep::localNow()
+void TestClockStep::readPrecisely()
 {
     FakeSystemClock clock;
     clock.setUtcOffset(-5 * 3600);
     clock.setLocal(2026, 3, 4, 21, 0, 5);
 
-    const LocalNow now = readLocalNow(clock);
-    QCOMPARE(now.timeOfDayMs, ms(21, 0, 5));
-    QCOMPARE(now.utcMinusLocal, 5 * Hour);
+    const ClockReadings now = readClockPrecisely(clock);
+    QCOMPARE(now.local, at(2026, 3, 4, 21, 0, 5));
+    QCOMPARE(now.utc, at(2026, 3, 5, 2, 0, 5));
 }
 
-void TestClockStep::localNowAcrossSecondBoundary()
+void TestClockStep::readPreciselyAcrossSecondBoundary()
 {
     // 10:00:00.998, the reading of 10:00:00, then 10:00:01.001: the new second began after
     // the reading, so the pair is read again, giving 10:00:01.003 rather than 10:00:00.001.
     SteppingClock clock;
-    const QDateTime ten(QDate(2026, 1, 1), QTime(10, 0, 0), Qt::UTC);
+    const QDateTime ten = at(2026, 1, 1, 10, 0, 0);
     clock.toNextSecond = {2, 999, 998, 997};
     clock.readings = {ten, ten.addSecs(1)};
 
-    const LocalNow now = readLocalNow(clock);
-    QCOMPARE(now.timeOfDayMs, ms(10, 0, 1, 3));
-    QCOMPARE(now.utcMinusLocal, -3 * Hour);
+    const ClockReadings now = readClockPrecisely(clock);
+    QCOMPARE(now.local, ten.addMSecs(1003));
+    QCOMPARE(now.utc, ten.addMSecs(1003).addSecs(-3 * Hour));
 }
 
 QTEST_GUILESS_MAIN(TestClockStep)

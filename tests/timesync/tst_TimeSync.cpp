@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timesync/TimeSync.h"
 
+#include "DaytimeServer.h"
 #include "FakePlatform.h"
 #include "TestFiles.h"
 #include "settings/SettingsFile.h"
@@ -18,6 +19,8 @@
 using namespace std::chrono_literals;
 using Outcome = TimeSetResult::Outcome;
 Q_DECLARE_METATYPE(Outcome)
+using SyncOutcome = ClockSyncState::Outcome;
+Q_DECLARE_METATYPE(SyncOutcome)
 
 namespace {
 
@@ -25,64 +28,24 @@ namespace {
 constexpr auto LongTimeout = 60s;
 constexpr auto ShortTimeout = 100ms;
 
-const QString ConnectFailed = QStringLiteral(
-    "Connect To Time Server Failed. The most probable cause of this error is that you are not "
-    "connected to the Internet. Please Check Internet.");
+const QString Setting =
+    QStringLiteral("Setting the clock; the system may ask for your password...");
 const QString NoAnswer = QStringLiteral("No answer from the time server");
 const QString NotUsable = QStringLiteral("The time server's answer was not usable");
-
-// A NIST Daytime line for the given UTC instant.
-QByteArray nistLine(const QDateTime &utc, int health = 0)
-{
-    const qint64 mjd = utc.date().toJulianDay() - 2400001;
-    return QStringLiteral("\n%1 %2 %3 00 0 %4  50.0 UTC(NIST) *\n")
-        .arg(mjd, 5, 10, QLatin1Char('0'))
-        .arg(utc.toString(QStringLiteral("yy-MM-dd")), utc.toString(QStringLiteral("HH:mm:ss")))
-        .arg(health)
-        .toLatin1();
-}
 
 QDateTime at(int year, int month, int day, int hour, int minute, int second)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
 }
 
-// A Daytime server on 127.0.0.1 that answers each connection as the case says.
-class DaytimeServer : public QObject
-{
-public:
-    DaytimeServer()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *client = m_server.nextPendingConnection()) {
-                clients.append(client);
-                if (!answer.isEmpty())
-                    client->write(answer);
-                if (closeAfterAnswer)
-                    client->disconnectFromHost();
-            }
-        });
-        if (!m_server.listen(QHostAddress::LocalHost, 0))
-            qFatal("cannot listen on 127.0.0.1");
-    }
-
-    // How the settings file names this server.
-    QString setting() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
-    quint16 port() const { return m_server.serverPort(); }
-    void send(const QByteArray &data) { clients.last()->write(data); }
-
-    QByteArray answer;             // written as soon as a client connects; none: silent
-    bool closeAfterAnswer = false; // close the connection after the answer
-    QList<QPointer<QTcpSocket>> clients;
-
-private:
-    QTcpServer m_server;
-};
-
 // A clock setter that keeps its answer until the test gives it.
 class HeldTimeSetter final : public TimeSetter
 {
 public:
+    void readSyncState(std::function<void(const ClockSyncState &)> done) override
+    {
+        done({ClockSyncState::Outcome::Known, false, true, false, {}});
+    }
     void shiftClock(qint64 microseconds, std::function<void(const TimeSetResult &)> done) override
     {
         shifts.push_back(microseconds);
@@ -90,6 +53,27 @@ public:
     }
     std::vector<qint64> shifts;
     std::function<void(const TimeSetResult &)> pending;
+};
+
+// One request's surroundings: a server giving answer, the machine's clock at 12:00:00 on
+// 2026-01-01 UTC, the settings naming the server, and the TimeSync with a spy on its status.
+struct Exchange
+{
+    Exchange(const QByteArray &answer, const SettingsFile &settings)
+        : sync(fake.platform(), settings, &window, LongTimeout),
+          status(&sync, &TimeSync::statusChanged)
+    {
+        server.answer = answer;
+        fake.clock.setLocal(2026, 1, 1, 12, 0, 0);
+        writeWholeFile(settings.path(),
+                       "[Internet Time]\nServer=" + server.setting().toUtf8() + "\n");
+    }
+
+    DaytimeServer server;
+    FakePlatform fake;
+    QWidget window;
+    TimeSync sync;
+    QSignalSpy status;
 };
 
 QTcpSocket *serverSocket(QWidget &window)
@@ -126,6 +110,13 @@ private slots:
     void setterOutcome();
     void serverFromSettings();
     void invalidServerSetting();
+    void automaticSync_data();
+    void automaticSync();
+    void largeStep_data();
+    void largeStep();
+    void secondRequestWhileAsked();
+    void connectionFailures_data();
+    void connectionFailures();
 
 private:
     // Makes the settings file name the server, as "host:port".
@@ -174,9 +165,9 @@ void TestTimeSync::answers_data()
     QTest::newRow("clock ahead, just after midnight")
         << nistLine(at(2026, 1, 2, 4, 59, 58)) << false << west5 << at(2026, 1, 2, 0, 0, 3) << true
         << qint64(-5000) << QString();
-    QTest::newRow("clock hours behind")
-        << nistLine(at(2026, 1, 1, 15, 30, 0)) << false << 0 << at(2026, 1, 1, 12, 0, 0) << true
-        << qint64(3 * 3600 * 1000 + 30 * 60 * 1000) << QString();
+    QTest::newRow("clock minutes behind")
+        << nistLine(at(2026, 1, 1, 12, 14, 30)) << false << 0 << at(2026, 1, 1, 12, 0, 0) << true
+        << qint64(14 * 60 * 1000 + 30 * 1000) << QString();
 
     QTest::newRow("short line") << QByteArray("\n61041 26-01-01 12:0") << true << 0
                                 << at(2026, 1, 1, 12, 0, 0) << false << qint64(0) << NotUsable;
@@ -218,7 +209,7 @@ void TestTimeSync::answers()
     sync.requestServerTime();
     QVERIFY(sync.syncPending());
     QCOMPARE(lastStatus(statusSpy), QStringLiteral("Asking 127.0.0.1 for the time..."));
-    QTRY_COMPARE(statusSpy.count(), 2);
+    QTRY_COMPARE(statusSpy.count(), sets ? 3 : 2);
     const qint64 elapsedMs = exchange.elapsed();
 
     QVERIFY(!sync.syncPending());
@@ -230,6 +221,7 @@ void TestTimeSync::answers()
         return;
     }
     QCOMPARE(fake.timeSetter.shifts.size(), size_t(1));
+    QCOMPARE(statusSpy.at(1).at(0).toString(), Setting);
     const qint64 shift = fake.timeSetter.shifts.front();
     // Half the round trip is added; it cannot be more than half the whole exchange.
     QVERIFY2(shift >= stepMs * 1000 && shift <= (stepMs + elapsedMs / 2 + 1) * 1000,
@@ -318,9 +310,9 @@ void TestTimeSync::refusedConnection()
 
     sync.requestServerTime();
     QTRY_COMPARE(statusSpy.count(), 2);
-    QCOMPARE(lastStatus(statusSpy), NoAnswer);
+    QCOMPARE(lastStatus(statusSpy),
+             QStringLiteral("The time server 127.0.0.1 refused the connection"));
     QVERIFY(!sync.syncPending());
-    // A refusal reported later by the socket is no refusal of the request itself.
     QVERIFY(fake.messages.shown.empty());
     QVERIFY(fake.timeSetter.shifts.empty());
 }
@@ -354,7 +346,7 @@ void TestTimeSync::answerWhileNothingPending()
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
     sync.requestServerTime();
     QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(1));
-    QCOMPARE(statusSpy.count(), 2);
+    QCOMPARE(statusSpy.count(), 3);
 
     // The same answer again, on a connection no request made.
     QTcpSocket *socket = serverSocket(window);
@@ -364,7 +356,7 @@ void TestTimeSync::answerWhileNothingPending()
     QTRY_COMPARE(server.clients.last()->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(socket->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(fake.timeSetter.shifts.size(), size_t(1));
-    QCOMPARE(statusSpy.count(), 2);
+    QCOMPARE(statusSpy.count(), 3);
     QVERIFY(!sync.syncPending());
 }
 
@@ -391,19 +383,18 @@ void TestTimeSync::secondRequestWhileUnderWay()
         QTRY_COMPARE(server.clients.size(), 1);
     sync.requestServerTime();
 
-    QCOMPARE(fake.messages.shown.size(), size_t(1));
-    QCOMPARE(fake.messages.shown.front().kind, QStringLiteral("warning"));
-    QCOMPARE(fake.messages.shown.front().title, QStringLiteral("Error"));
-    QCOMPARE(fake.messages.shown.front().text, ConnectFailed);
+    QVERIFY(fake.messages.shown.empty());
     QVERIFY(sync.syncPending());
-    QCOMPARE(statusSpy.count(), 1);
+    QCOMPARE(statusSpy.count(), 2);
+    QCOMPARE(lastStatus(statusSpy), QStringLiteral("Still asking 127.0.0.1 for the time..."));
 
     // The first exchange goes on.
     QTRY_COMPARE(server.clients.size(), 1);
     server.send(nistLine(at(2026, 1, 1, 12, 0, 5)));
     QTRY_COMPARE(fake.timeSetter.shifts.size(), size_t(1));
     QCOMPARE(server.clients.size(), 1);
-    QCOMPARE(statusSpy.count(), 2);
+    QCOMPARE(statusSpy.count(), 4);
+    QVERIFY(lastStatus(statusSpy).startsWith(QStringLiteral("Clock adjusted by +5.")));
 }
 
 void TestTimeSync::secondRequestWhileSettingTheClock()
@@ -413,10 +404,7 @@ void TestTimeSync::secondRequestWhileSettingTheClock()
     server.answer = nistLine(at(2026, 1, 1, 12, 0, 5));
     FakePlatform fake;
     HeldTimeSetter setter;
-    const Platform fakes = fake.platform();
-    const Platform held{fakes.clock,         fakes.sound,     fakes.launcher, fakes.shell,
-                        fakes.dateTimePanel, fakes.power,     setter,         fakes.messages,
-                        fakes.trayHost,      fakes.autostart, fakes.sleep};
+    const Platform held = fake.platform(setter);
     QWidget window;
     nameServer(server.setting());
     TimeSync sync(held, *m_settings, &window, LongTimeout);
@@ -425,17 +413,20 @@ void TestTimeSync::secondRequestWhileSettingTheClock()
     sync.requestServerTime();
     QTRY_VERIFY(bool(setter.pending));
     QVERIFY(!sync.syncPending());
+    QCOMPARE(lastStatus(statusSpy), Setting);
     sync.requestServerTime();
-    QCOMPARE(fake.messages.shown.size(), size_t(1));
+    QCOMPARE(
+        lastStatus(statusSpy),
+        QStringLiteral("Still setting the clock; the system may be waiting for your password"));
     QCOMPARE(server.clients.size(), 1);
+    QCOMPARE(setter.shifts.size(), size_t(1));
 
     std::exchange(setter.pending, nullptr)({Outcome::Done, {}});
-    QCOMPARE(statusSpy.count(), 2);
     QVERIFY(lastStatus(statusSpy).startsWith(QStringLiteral("Clock adjusted by +5.")));
 
     sync.requestServerTime();
     QTRY_COMPARE(setter.shifts.size(), size_t(2));
-    QCOMPARE(fake.messages.shown.size(), size_t(1));
+    QVERIFY(fake.messages.shown.empty());
 }
 
 void TestTimeSync::leftoverSocketClosed()
@@ -466,6 +457,12 @@ void TestTimeSync::setterOutcome_data()
 
     QTest::newRow("no permission") << Outcome::NotPermitted << "Access denied"
                                    << "Could not set the clock: no permission";
+    QTest::newRow("password prompt cancelled")
+        << Outcome::Cancelled << ""
+        << "The clock was not set: the password prompt was cancelled";
+    QTest::newRow("no time service")
+        << Outcome::Unavailable << "The name org.freedesktop.timedate1 was not provided"
+        << "Could not set the clock: the system's time service is not there";
     QTest::newRow("automatic sync")
         << Outcome::AutomaticSyncActive << ""
         << "Could not set the clock: automatic time synchronisation is on";
@@ -491,7 +488,7 @@ void TestTimeSync::setterOutcome()
     QSignalSpy statusSpy(&sync, &TimeSync::statusChanged);
 
     sync.requestServerTime();
-    QTRY_COMPARE(statusSpy.count(), 2);
+    QTRY_COMPARE(statusSpy.count(), 3);
     QCOMPARE(lastStatus(statusSpy), status);
     QCOMPARE(fake.timeSetter.shifts.size(), size_t(1));
     QVERIFY(!sync.syncPending());
@@ -550,6 +547,168 @@ void TestTimeSync::invalidServerSetting()
     QCOMPARE(serverSocket(window)->state(), QAbstractSocket::UnconnectedState);
     QVERIFY(fake.messages.shown.empty());
     QCOMPARE(readWholeFile(file), content);
+}
+
+void TestTimeSync::automaticSync_data()
+{
+    QTest::addColumn<SyncOutcome>("outcome");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<bool>("synchronized");
+    QTest::addColumn<QDateTime>("serverUtc"); // the machine's clock is at 2026-01-01 12:00:00
+    QTest::addColumn<QString>("status");
+
+    const QDateTime noon = at(2026, 1, 1, 12, 0, 0);
+    QTest::newRow("on, clock ahead")
+        << SyncOutcome::Known << true << true << noon.addSecs(-5)
+        << "The clock is 5.0 s ahead of the time server; automatic time synchronisation keeps "
+           "it right";
+    QTest::newRow("on, clock behind")
+        << SyncOutcome::Known << true << true << noon.addSecs(5)
+        << "The clock is 5.0 s behind the time server; automatic time synchronisation keeps "
+           "it right";
+    QTest::newRow("on, clock right")
+        << SyncOutcome::Known << true << true << noon
+        << "The clock agrees with the time server; automatic time synchronisation keeps it right";
+    QTest::newRow("on, a day ahead of the server")
+        << SyncOutcome::Known << true << true << noon.addDays(-1)
+        << "The clock is 24 h 0 min ahead of the time server; automatic time synchronisation "
+           "keeps it right";
+    QTest::newRow("on, not synchronised yet")
+        << SyncOutcome::Known << true << false << noon.addSecs(-5)
+        << "The clock is 5.0 s ahead of the time server; automatic time synchronisation is on, "
+           "so it was not set";
+    QTest::newRow("no time service")
+        << SyncOutcome::Unavailable << false << false << noon.addSecs(5)
+        << "Could not set the clock: the system's time service is not there";
+    QTest::newRow("state unreadable") << SyncOutcome::Failed << false << false << noon.addSecs(5)
+                                      << "Could not set the clock: Timeout was reached";
+}
+
+void TestTimeSync::automaticSync()
+{
+    QFETCH(SyncOutcome, outcome);
+    QFETCH(bool, automatic);
+    QFETCH(bool, synchronized);
+    QFETCH(QDateTime, serverUtc);
+    QFETCH(QString, status);
+
+    Exchange exchange(nistLine(serverUtc), *m_settings);
+    FakeTimeSetter &setter = exchange.fake.timeSetter;
+    setter.syncState = {outcome, automatic, true, synchronized,
+                        QStringLiteral("Timeout was reached")};
+
+    exchange.sync.requestServerTime();
+    QTRY_COMPARE(exchange.status.count(), 2);
+    QCOMPARE(lastStatus(exchange.status), status);
+    QCOMPARE(setter.syncStateReads, 1);
+    QVERIFY(setter.shifts.empty());
+    QVERIFY(exchange.fake.messages.shown.empty());
+
+    // Nothing is left waiting: the next request asks again.
+    exchange.sync.requestServerTime();
+    QTRY_COMPARE(setter.syncStateReads, 2);
+}
+
+void TestTimeSync::largeStep_data()
+{
+    QTest::addColumn<QDateTime>("serverUtc"); // the machine's clock is at 2026-01-01 12:00:00
+    QTest::addColumn<QString>("question");    // none: the clock is set without one
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<qint64>("stepMs"); // before the half round trip; 0: the clock is not set
+
+    const QDateTime noon = at(2026, 1, 1, 12, 0, 0);
+    QTest::newRow("just under 15 minutes")
+        << noon.addSecs(15 * 60 - 1) << QString() << false << qint64(899'000);
+    QTest::newRow("over 15 minutes, agreed")
+        << noon.addSecs(15 * 60 + 1)
+        << "The time server 127.0.0.1 gives Thursday, 1 January 2026 12:15.\n\nSetting the clock "
+           "to it moves it by +15 min 1 s. Set the clock?"
+        << true << qint64(901'000);
+    QTest::newRow("server 12 hours behind, refused")
+        << at(2026, 1, 1, 0, 0, 0)
+        << "The time server 127.0.0.1 gives Thursday, 1 January 2026 00:00.\n\nSetting the clock "
+           "to it moves it by -12 h 0 min. Set the clock?"
+        << false << qint64(0);
+    QTest::newRow("server five years ahead, agreed")
+        << at(2031, 1, 1, 12, 0, 0)
+        << "The time server 127.0.0.1 gives Wednesday, 1 January 2031 12:00.\n\nSetting the "
+           "clock to it moves it by +43824 h 0 min. Set the clock?"
+        << true << qint64(1826) * 24 * 3600 * 1000;
+}
+
+void TestTimeSync::largeStep()
+{
+    QFETCH(QDateTime, serverUtc);
+    QFETCH(QString, question);
+    QFETCH(bool, yes);
+    QFETCH(qint64, stepMs);
+
+    Exchange exchange(nistLine(serverUtc), *m_settings);
+    FakePlatform &fake = exchange.fake;
+    const QSignalSpy &statusSpy = exchange.status;
+
+    exchange.sync.requestServerTime();
+    if (!question.isEmpty()) {
+        QTRY_VERIFY(fake.messages.questionOpen());
+        QCOMPARE(fake.messages.shown.size(), size_t(1));
+        QCOMPARE(fake.messages.shown.front().title, QStringLiteral("Set the Clock"));
+        QCOMPARE(fake.messages.shown.front().text, question);
+        QCOMPARE(lastStatus(statusSpy),
+                 QStringLiteral("Waiting for your answer about setting the clock"));
+        QVERIFY(fake.timeSetter.shifts.empty());
+        fake.messages.answer(yes);
+    }
+    QTRY_VERIFY(!lastStatus(statusSpy).startsWith(QStringLiteral("Asking")));
+    if (stepMs == 0) {
+        QVERIFY(fake.timeSetter.shifts.empty());
+        QCOMPARE(lastStatus(statusSpy), QStringLiteral("The clock was not set"));
+        return;
+    }
+    QCOMPARE(fake.timeSetter.shifts.size(), size_t(1));
+    const qint64 shift = fake.timeSetter.shifts.front();
+    QVERIFY2(shift >= stepMs * 1000 && shift < (stepMs + 1000) * 1000,
+             qPrintable(QString::number(shift)));
+    QVERIFY(lastStatus(statusSpy).startsWith(QStringLiteral("Clock adjusted by ")));
+}
+
+void TestTimeSync::secondRequestWhileAsked()
+{
+    Exchange exchange(nistLine(at(2026, 1, 1, 14, 0, 0)), *m_settings);
+    FakePlatform &fake = exchange.fake;
+
+    exchange.sync.requestServerTime();
+    QTRY_VERIFY(fake.messages.questionOpen());
+    exchange.sync.requestServerTime();
+    QCOMPARE(lastStatus(exchange.status),
+             QStringLiteral("Waiting for your answer about setting the clock"));
+    QCOMPARE(fake.messages.shown.size(), size_t(1));
+    QCOMPARE(exchange.server.clients.size(), 1);
+
+    fake.messages.answer(true);
+    QCOMPARE(fake.timeSetter.shifts.size(), size_t(1));
+}
+
+void TestTimeSync::connectionFailures_data()
+{
+    QTest::addColumn<QAbstractSocket::SocketError>("error");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("name not found")
+        << QAbstractSocket::HostNotFoundError
+        << "The time server time.example.invalid was not found; check its name and the network";
+    QTest::newRow("refused") << QAbstractSocket::ConnectionRefusedError
+                             << "The time server time.example.invalid refused the connection";
+    QTest::newRow("no route") << QAbstractSocket::NetworkError
+                              << "No network route to the time server time.example.invalid";
+    QTest::newRow("closed") << QAbstractSocket::RemoteHostClosedError << QString();
+    QTest::newRow("timed out") << QAbstractSocket::SocketTimeoutError << QString();
+}
+
+void TestTimeSync::connectionFailures()
+{
+    QFETCH(QAbstractSocket::SocketError, error);
+    QFETCH(QString, status);
+    QCOMPARE(connectionFailureStatus(error, QStringLiteral("time.example.invalid")), status);
 }
 
 QTEST_MAIN(TestTimeSync)

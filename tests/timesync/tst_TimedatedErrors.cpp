@@ -28,7 +28,7 @@ void TestTimedatedErrors::mapping_data()
     QTest::newRow("not authorised") << "org.freedesktop.PolicyKit1.Error.NotAuthorized"
                                     << "" << Outcome::NotPermitted << "";
     QTest::newRow("dialog cancelled") << "org.freedesktop.PolicyKit1.Error.Cancelled"
-                                      << "" << Outcome::NotPermitted << "";
+                                      << "" << Outcome::Cancelled << "";
     QTest::newRow("interactive authorisation required")
         << "org.freedesktop.DBus.Error.InteractiveAuthorizationRequired"
         << "" << Outcome::NotPermitted << "";
@@ -38,8 +38,11 @@ void TestTimedatedErrors::mapping_data()
                             << "Automatic time synchronization is enabled";
     QTest::newRow("no timedated") << "org.freedesktop.DBus.Error.ServiceUnknown"
                                   << "The name org.freedesktop.timedate1 was not provided"
-                                  << Outcome::Failed
+                                  << Outcome::Unavailable
                                   << "The name org.freedesktop.timedate1 was not provided";
+    QTest::newRow("no system bus") << "org.freedesktop.DBus.Error.Disconnected"
+                                   << "no connection to the system bus" << Outcome::Unavailable
+                                   << "no connection to the system bus";
     QTest::newRow("no message") << "org.freedesktop.DBus.Error.NoReply"
                                 << "" << Outcome::Failed << "org.freedesktop.DBus.Error.NoReply";
 }
