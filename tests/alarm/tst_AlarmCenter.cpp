@@ -110,6 +110,7 @@ private slots:
     void daylightSavingNights();
     void startAcrossDaylightSaving_data();
     void startAcrossDaylightSaving();
+    void snoozeOverDaylightSaving_data();
     void snoozeOverDaylightSaving();
 
     void noticeAccept();
@@ -1038,30 +1039,29 @@ void TestAlarmCenter::startAcrossDaylightSaving()
         click(m_center->missedAlarms(), "closeButton");
 }
 
-// A snooze lasts its minutes of real time over either change; ending in the repeated hour,
-// it rings there.
+// A snooze of ten minutes at rung (Berlin, summer time where it repeats) lasts ten minutes
+// of real time over either change, and rings at snoozedUntil, in the repeated hour as well.
+void TestAlarmCenter::snoozeOverDaylightSaving_data()
+{
+    QTest::addColumn<QDateTime>("rung");
+    QTest::addColumn<QString>("snoozedUntil");
+
+    QTest::newRow("forward") << QDateTime(QDate(2026, 3, 29), QTime(1, 55), Qt::UTC)
+                             << "2026-03-29 03:05:00";
+    QTest::newRow("back") << QDateTime(QDate(2026, 10, 25), QTime(2, 55), Qt::UTC)
+                          << "2026-10-25 02:05:00";
+}
+
 void TestAlarmCenter::snoozeOverDaylightSaving()
 {
-    storeRepeating(1, "2026-01-01 01:55:00");
-    startIn("Europe/Berlin", QDateTime(QDate(2026, 3, 29), QTime(1, 55, 0), Qt::UTC));
-    m_center->check(m_settings->read());
-    snoozeFor(notice(), 10);
-    QCOMPARE(snoozeOf(1), QStringLiteral("2026-03-29 03:05:00"));
-    for (int second = 0; second < 599; ++second) {
-        m_fakes->clock.advance(1);
-        m_center->check(m_settings->read());
-    }
-    QVERIFY(!notice());
-    m_fakes->clock.advance(1);
-    m_center->check(m_settings->read());
-    QVERIFY(notice());
-    click(notice(), "acceptButton");
+    QFETCH(QDateTime, rung);
+    QFETCH(QString, snoozedUntil);
 
-    storeRepeating(1, "2026-01-01 02:55:00");
-    startIn("Europe/Berlin", QDateTime(QDate(2026, 10, 25), QTime(2, 55, 0), Qt::UTC)); // summer
+    storeRepeating(1, formatAlarmTime(rung));
+    startIn("Europe/Berlin", rung);
     m_center->check(m_settings->read());
     snoozeFor(notice(), 10);
-    QCOMPARE(snoozeOf(1), QStringLiteral("2026-10-25 02:05:00"));
+    QCOMPARE(snoozeOf(1), snoozedUntil);
     for (int second = 0; second < 599; ++second) {
         m_fakes->clock.advance(1);
         m_center->check(m_settings->read());
@@ -1070,7 +1070,7 @@ void TestAlarmCenter::snoozeOverDaylightSaving()
     m_fakes->clock.advance(1);
     m_center->check(m_settings->read());
     QVERIFY(notice());
-    QCOMPARE(m_fakes->clock.local(), QDateTime(QDate(2026, 10, 25), QTime(2, 5, 0), Qt::UTC));
+    QCOMPARE(formatAlarmTime(m_fakes->clock.local()), snoozedUntil);
     click(notice(), "acceptButton");
 }
 
