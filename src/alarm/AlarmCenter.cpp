@@ -8,6 +8,7 @@
 #include "alarm/FileChooser.h"
 #include "alarm/LastCheckFile.h"
 #include "alarm/MissedAlarmsDialog.h"
+#include "clock/LocalTimeRules.h"
 #include "platform/MessageBox.h"
 #include "platform/SleepMonitor.h"
 #include "platform/SystemClock.h"
@@ -173,35 +174,61 @@ void AlarmCenter::check(const SettingsSnapshot &settings)
 {
     if (m_closing)
         return;
-    const std::optional<SecondRange> span = m_span.next(m_platform.clock.read().local);
-    if (!span)
-        return;
-
+    const ClockReadings now = m_platform.clock.read();
     std::vector<DueAlarm> missed;
-    if (const std::optional<SecondRange> &skipped = m_span.skipped())
-        missed = m_schedule.lastDueAlarms(settings, *skipped);
-    if (m_closedSince) {
-        // The first check of this run: what came due while the program was closed.
-        const SecondRange closed{m_closedSince->addSecs(1), span->first.addSecs(-1)};
-        if (closed.first <= closed.last)
-            missed = m_schedule.lastDueAlarms(settings, closed);
-        m_closedSince.reset();
+    if (m_closedSince)
+        missed = dueWhileClosed(settings, now);
+    const std::optional<SecondRange> span = m_span.next(now);
+    std::vector<DueAlarm> due;
+    if (span) {
+        if (const std::optional<SecondRange> &skipped = m_span.skipped())
+            missed = m_schedule.lastDueAlarms(settings, *skipped);
+        due = m_schedule.dueAlarms(settings, *span);
+    } else if (const std::optional<SecondRange> &repeated = m_span.repeated()) {
+        // The alarm times in it were checked before the clocks went back; a snooze is a
+        // moment, not a time of day, and may end in it.
+        due = m_schedule.dueSnoozes(settings, *repeated);
+    }
+    if (!span && due.empty()) {
+        if (!missed.empty())
+            showMissed(missed, settings);
+        return;
     }
 
-    std::vector<DueAlarm> due = m_schedule.dueAlarms(settings, *span);
-    m_rung.takeNew(due, span->last);
+    m_rung.takeNew(due, now.local);
     // A shutdown that came due while the machine slept would power it off on waking.
     if (m_asleep || m_woke)
         moveShutdowns(due, missed, settings);
     m_woke = false;
     m_ringer->ring(due, settings);
 
-    m_lastChecked = span->last;
+    if (span)
+        m_lastChecked = ClockReadings{now.utc, span->last};
     if (!due.empty() || !m_lastStored.isValid() ||
-        qAbs(m_lastStored.secsTo(m_lastChecked)) >= StoreEverySeconds)
+        qAbs(m_lastStored.secsTo(m_lastChecked.local)) >= StoreEverySeconds)
         storeLastCheck();
     if (!missed.empty())
         showMissed(missed, settings);
+}
+
+std::vector<DueAlarm> AlarmCenter::dueWhileClosed(const SettingsSnapshot &settings,
+                                                  const ClockReadings &now)
+{
+    const ClockReadings closedAt = *std::exchange(m_closedSince, std::nullopt);
+    QDateTime lastShown = now.local.addSecs(-1);
+    if (closedAt.utc.isValid() && closedAt.utc < now.utc) {
+        // Time went on while closed: the local clock may have gone back for daylight
+        // saving meanwhile, and what it showed before that counts as passed.
+        const QDateTime before = now.utc.addSecs(-1);
+        lastShown =
+            qMax(closedAt.local, highestLocalReading(m_platform.clock, closedAt.utc, before));
+        // The first check goes on from there, as if the program had run all along.
+        m_span.next(ClockReadings{before, lastShown});
+    }
+    const SecondRange closed{closedAt.local.addSecs(1), lastShown};
+    if (closed.first > closed.last)
+        return {};
+    return m_schedule.lastDueAlarms(settings, closed);
 }
 
 void AlarmCenter::moveShutdowns(std::vector<DueAlarm> &due, std::vector<DueAlarm> &missed,
@@ -235,12 +262,12 @@ void AlarmCenter::showMissed(const std::vector<DueAlarm> &missed, const Settings
 
 void AlarmCenter::storeLastCheck()
 {
-    if (!m_lastChecked.isValid())
+    if (!m_lastChecked.local.isValid())
         return;
     // A failed write only means a later start may list fewer missed alarms; not worth a
     // message every minute.
     m_lastCheck.write(m_lastChecked);
-    m_lastStored = m_lastChecked;
+    m_lastStored = m_lastChecked.local;
 }
 
 void AlarmCenter::closeWindows()

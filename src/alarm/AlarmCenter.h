@@ -54,7 +54,10 @@ public:
     // since the last check (at most five minutes back) that has not rung for that second
     // yet. Alarms due in a longer gap, since the last check of the previous run, or with a
     // shutdown while the machine slept, are listed as missed instead. The last check is
-    // stored at most once a minute, and at once after an alarm rang.
+    // stored at most once a minute, and at once after an alarm rang. When the clocks go
+    // forward for daylight saving, alarms in the hour passed over ring at the first second
+    // after it; when they go back, alarms in the repeated hour rang at its first occurrence
+    // and do not ring again (a snooze ending in it does).
     void check(const SettingsSnapshot &settings);
     // For Exit: stores the last check, stops a sound, closes the editor, the notice, the
     // missed alarms and the countdown (dropping the shutdown), and rings nothing more.
@@ -81,6 +84,9 @@ private:
                               const SettingsSnapshot &settings);
     void showMissed(const std::vector<DueAlarm> &missed, const SettingsSnapshot &settings);
     void storeLastCheck();
+    // The alarms due while the program was closed, for the first check of a run at now.
+    std::vector<DueAlarm> dueWhileClosed(const SettingsSnapshot &settings,
+                                         const ClockReadings &now);
 
     Platform m_platform; // a set of references, cheap to keep
     AlarmStore m_store;
@@ -93,11 +99,11 @@ private:
     AlarmSchedule m_schedule;
     RungAlarms m_rung;
     LastCheckFile &m_lastCheck;
-    std::optional<QDateTime> m_closedSince; // the previous run's last check, until checked
-    QDateTime m_lastChecked;                // the last second checked in this run
-    QDateTime m_lastStored;                 // the last check last stored
-    bool m_asleep = false;                  // between aboutToSleep() and resumed()
-    bool m_woke = false;                    // resumed() came after the last check
+    std::optional<ClockReadings> m_closedSince; // the previous run's last check, until checked
+    ClockReadings m_lastChecked;                // the last second checked in this run
+    QDateTime m_lastStored;                     // the last check last stored
+    bool m_asleep = false;                      // between aboutToSleep() and resumed()
+    bool m_woke = false;                        // resumed() came after the last check
     QPointer<MissedAlarmsDialog> m_missed;
 
     QPointer<AlarmEditor> m_editor;

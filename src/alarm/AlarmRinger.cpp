@@ -161,7 +161,9 @@ void AlarmRinger::noticeAnswered(Ringing *ringing, AlarmNotice::Answer answer)
 
 void AlarmRinger::snooze(Ringing *ringing, int minutes)
 {
-    const QDateTime until = m_platform.clock.read().local.addSecs(qint64(minutes) * 60);
+    // Real minutes: a snooze over a change of daylight saving still lasts as long.
+    const QDateTime until =
+        m_platform.clock.localAt(m_platform.clock.read().utc.addSecs(qint64(minutes) * 60));
     if (!m_store.writeSnooze(ringing->slot, until) || !m_store.writeSnoozeMinutes(minutes)) {
         m_platform.messages.warning(
             m_windowParent, QStringLiteral("Horavia"),

@@ -83,6 +83,12 @@ std::vector<DueAlarm> AlarmSchedule::lastDueAlarms(const SettingsSnapshot &setti
     return collect(settings, span, &AlarmTiming::lastDueSecond);
 }
 
+std::vector<DueAlarm> AlarmSchedule::dueSnoozes(const SettingsSnapshot &settings,
+                                                const SecondRange &span)
+{
+    return collect(settings, span, nullptr);
+}
+
 std::vector<DueAlarm> AlarmSchedule::collect(const SettingsSnapshot &settings,
                                              const SecondRange &span, DueSecondIn dueSecondIn)
 {
@@ -98,7 +104,9 @@ std::vector<DueAlarm> AlarmSchedule::collect(const SettingsSnapshot &settings,
 
     std::vector<DueAlarm> due;
     for (const Entry &entry : m_entries) {
-        std::optional<QDateTime> second = (entry.timing.*dueSecondIn)(span);
+        std::optional<QDateTime> second;
+        if (dueSecondIn)
+            second = (entry.timing.*dueSecondIn)(span);
         // A snooze inside the span is a due second of its alarm too: the first or the last
         // of the two, as asked.
         if (const std::optional<QDateTime> &snooze = entry.snoozedUntil;

@@ -63,6 +63,8 @@ public:
     // The same for a span that was skipped, not checked: each alarm due in it once, at its
     // last due second.
     std::vector<DueAlarm> lastDueAlarms(const SettingsSnapshot &settings, const SecondRange &span);
+    // Only the snoozes that end in the span, as dueAlarms() gives them.
+    std::vector<DueAlarm> dueSnoozes(const SettingsSnapshot &settings, const SecondRange &span);
 
 private:
     struct Entry
@@ -71,6 +73,7 @@ private:
         AlarmTiming timing;
         std::optional<QDateTime> snoozedUntil;
     };
+    // Null for none: snoozes only.
     using DueSecondIn = std::optional<QDateTime> (AlarmTiming::*)(const SecondRange &span) const;
 
     std::vector<DueAlarm> collect(const SettingsSnapshot &settings, const SecondRange &span,

@@ -19,22 +19,30 @@ QString LastCheckFile::defaultPath()
     return stateHome + QStringLiteral("/horavia/last-check");
 }
 
-std::optional<QDateTime> LastCheckFile::read() const
+std::optional<ClockReadings> LastCheckFile::read() const
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     // Written like an alarm's time, so read the same way.
-    return parseAlarmTime(QString::fromLatin1(file.read(64)), QLocale::c());
+    const QString text = QString::fromLatin1(file.read(128));
+    const std::optional<QDateTime> local = parseAlarmTime(text.section(u'\n', 0, 0), QLocale::c());
+    if (!local)
+        return std::nullopt;
+    const std::optional<QDateTime> utc = parseAlarmTime(text.section(u'\n', 1, 1), QLocale::c());
+    return ClockReadings{utc.value_or(QDateTime()), *local};
 }
 
-bool LastCheckFile::write(const QDateTime &lastCheck)
+bool LastCheckFile::write(const ClockReadings &lastCheck)
 {
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return false;
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(formatAlarmTime(lastCheck).toLatin1() + '\n');
+    QByteArray text = formatAlarmTime(lastCheck.local).toLatin1() + '\n';
+    if (lastCheck.utc.isValid())
+        text += formatAlarmTime(lastCheck.utc).toLatin1() + '\n';
+    file.write(text);
     return file.commit();
 }

@@ -3,6 +3,8 @@
 
 #include "alarm/AlarmSchedule.h"
 #include "alarm/AlarmStore.h"
+#include "clock/LocalTimeRules.h"
+#include "platform/SystemClock.h"
 #include "settings/SettingsSnapshot.h"
 
 namespace {
@@ -15,7 +17,8 @@ constexpr int MessageLength = 40;
 NextAlarm::NextAlarm(const QLocale &locale) : m_locale(locale)
 {}
 
-std::optional<UpcomingAlarm> NextAlarm::find(const SettingsSnapshot &settings, const QDateTime &now)
+std::optional<UpcomingAlarm> NextAlarm::find(const SettingsSnapshot &settings, const QDateTime &now,
+                                             const SystemClock *rules)
 {
     const bool passed = m_next && m_next->dueSecond < now;
     if (m_readFrom == settings.text() && !passed && now >= m_foundAt)
@@ -35,6 +38,8 @@ std::optional<UpcomingAlarm> NextAlarm::find(const SettingsSnapshot &settings, c
         if (due && (!m_next || *due < m_next->dueSecond))
             m_next = UpcomingAlarm{*due, alarm->message};
     }
+    if (m_next && rules)
+        m_next->dueSecond = rules->localAt(utcOfLocal(*rules, m_next->dueSecond));
     m_readFrom = settings.text();
     m_foundAt = now;
     return m_next;

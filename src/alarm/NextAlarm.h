@@ -9,6 +9,7 @@
 #include <optional>
 
 class SettingsSnapshot;
+class SystemClock;
 
 // The alarm that rings next, for the tray icon's tip.
 struct UpcomingAlarm
@@ -29,7 +30,10 @@ public:
     explicit NextAlarm(const QLocale &locale = QLocale::system());
 
     // The next ring at or after now (a naive local reading); none without alarms to come.
-    std::optional<UpcomingAlarm> find(const SettingsSnapshot &settings, const QDateTime &now);
+    // With the clock's zone rules, an alarm time that the clocks going forward pass over is
+    // given as the first second after the gap, when it rings.
+    std::optional<UpcomingAlarm> find(const SettingsSnapshot &settings, const QDateTime &now,
+                                      const SystemClock *rules = nullptr);
 
 private:
     QLocale m_locale;

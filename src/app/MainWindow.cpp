@@ -334,7 +334,8 @@ void MainWindow::showStartAtLogin()
 void MainWindow::showNextAlarm(const SettingsSnapshot &settings)
 {
     // The tip is written again only when the next alarm is another one.
-    const std::optional<UpcomingAlarm> next = m_nextAlarm.find(settings, m_clock.readings.local);
+    const std::optional<UpcomingAlarm> next =
+        m_nextAlarm.find(settings, m_clock.readings.local, &m_platform.clock);
     if (next == m_nextAlarmShown)
         return;
     m_nextAlarmShown = next;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/SystemClock.h"
+
 #include <QDateTime>
 
 #include <optional>
@@ -25,19 +27,38 @@ struct SecondRange
 // - the same second again gives none;
 // - a reading before the last second checked (the clock set back) starts afresh with that
 //   second alone, so that seconds the clock passes again are looked at again.
+//
+// Fed both readings, it tells the zone's daylight-saving changes from a moved clock: when
+// the UTC reading went on by no more than MaxCatchUp but the local one moved by up to
+// MaxZoneStep more, the zone's offset changed. Going forward, the seconds passed over (which
+// the local clock never shows) are checked with this reading; going back, no second is
+// checked until the local clock passes the last one checked, and repeated() gives the
+// seconds it passes again meanwhile. A larger move of the local clock is taken as the
+// clock or the zone set by hand, as above.
 class SecondSpan
 {
 public:
     static constexpr qint64 MaxCatchUp = 5 * 60;
+    // Longer than any daylight-saving change.
+    static constexpr qint64 MaxZoneStep = 3 * 60 * 60;
 
     std::optional<SecondRange> next(const QDateTime &localNow);
+    std::optional<SecondRange> next(const ClockReadings &now);
     // The seconds the last call of next() jumped over without checking them, if any.
     const std::optional<SecondRange> &skipped() const { return m_skipped; }
+    // The seconds the last call of next() passed again after the clocks went back, if any;
+    // they are not checked.
+    const std::optional<SecondRange> &repeated() const { return m_repeated; }
 
     // Forgets the last second checked; the next reading is treated as the first.
     void reset() { m_lastChecked = QDateTime(); }
 
 private:
-    QDateTime m_lastChecked;
+    std::optional<SecondRange> nextLocal(const QDateTime &now);
+
+    QDateTime m_lastChecked; // the highest local second checked
+    QDateTime m_lastLocal;   // the local reading last fed in, to the second
+    QDateTime m_lastUtc;     // its UTC reading; none when only local readings are fed in
     std::optional<SecondRange> m_skipped;
+    std::optional<SecondRange> m_repeated;
 };

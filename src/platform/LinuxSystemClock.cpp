@@ -30,3 +30,12 @@ int LinuxSystemClock::msecsToNextSecond() const
     clock_gettime(CLOCK_REALTIME, &now);
     return 1000 - static_cast<int>(now.tv_nsec / 1000000);
 }
+
+QDateTime LinuxSystemClock::localAt(const QDateTime &utc) const
+{
+    const std::time_t instant = utc.toSecsSinceEpoch();
+    std::tm local{};
+    if (!localtime_r(&instant, &local))
+        return QDateTime();
+    return calendarReading(local);
+}

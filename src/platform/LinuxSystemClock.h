@@ -9,4 +9,5 @@ class LinuxSystemClock final : public SystemClock
 public:
     ClockReadings read() const override;
     int msecsToNextSecond() const override;
+    QDateTime localAt(const QDateTime &utc) const override;
 };

@@ -25,4 +25,11 @@ public:
     virtual ClockReadings read() const = 0;
     // Milliseconds from now until the next wall-clock second begins (1 to 1000).
     virtual int msecsToNextSecond() const = 0;
+    // The local reading of another UTC instant under the machine's zone rules, daylight
+    // saving included. By default the zone's present offset, as if it never changed.
+    virtual QDateTime localAt(const QDateTime &utc) const
+    {
+        const ClockReadings now = read();
+        return utc.addSecs(now.utc.secsTo(now.local));
+    }
 };

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessories/HalfHourTip.h"
 
+#include "FakeSystemClock.h"
+
 #include <QTest>
+#include <QTimeZone>
 
 // When the half-hour tip is due: on the time of day itself, once per full or half hour,
 // catching a full or half hour that a late tick stepped over.
@@ -15,6 +18,8 @@ private slots:
     void ticks_data();
     void ticks();
     void everySecondOfADayShowsEachHalfHourOnce();
+    void daylightSavingNights_data();
+    void daylightSavingNights();
 };
 
 namespace {
@@ -121,6 +126,45 @@ void TestHalfHourTip::everySecondOfADayShowsEachHalfHourOnce()
     QCOMPARE(shown.size(), 48);
     for (const QTime &time : shown)
         QVERIFY2(isTipSecond(time), qPrintable(time.toString()));
+}
+
+// The fake clock in a real zone, a tick each second through the night's change: the tip shows
+// for the half hours the clock really shows, once each; the repeated ones again.
+void TestHalfHourTip::daylightSavingNights_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDateTime>("startUtc");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("Berlin, forward")
+        << QByteArray("Europe/Berlin") << QDateTime(QDate(2026, 3, 29), QTime(0, 15), Qt::UTC)
+        << QStringList{"01:30", "03:00", "03:30", "04:00", "04:30", "05:00"};
+    QTest::newRow("Berlin, back") << QByteArray("Europe/Berlin")
+                                  << QDateTime(QDate(2026, 10, 24), QTime(23, 45), Qt::UTC)
+                                  << QStringList{"02:00", "02:30", "02:00",
+                                                 "02:30", "03:00", "03:30"};
+    QTest::newRow("New York, back")
+        << QByteArray("America/New_York") << QDateTime(QDate(2026, 11, 1), QTime(4, 45), Qt::UTC)
+        << QStringList{"01:00", "01:30", "01:00", "01:30", "02:00", "02:30"};
+}
+
+void TestHalfHourTip::daylightSavingNights()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, startUtc);
+    QFETCH(QStringList, shown);
+
+    FakeSystemClock clock;
+    clock.setZone(QTimeZone(zone));
+    clock.setUtc(startUtc);
+    HalfHourTip tip;
+    QStringList got;
+    for (int second = 0; second < 3 * 3600; ++second) {
+        if (tip.isDue(clock.local()))
+            got << clock.local().time().toString(QStringLiteral("HH:mm"));
+        clock.advance(1);
+    }
+    QCOMPARE(got, shown);
 }
 
 QTEST_GUILESS_MAIN(TestHalfHourTip)

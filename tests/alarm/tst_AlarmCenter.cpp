@@ -24,6 +24,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QTreeWidget>
 
 #include <csignal>
@@ -105,6 +106,12 @@ private slots:
     void startAfterBeingClosed_data();
     void startAfterBeingClosed();
     void lastCheckStored();
+    void daylightSavingNights_data();
+    void daylightSavingNights();
+    void startAcrossDaylightSaving_data();
+    void startAcrossDaylightSaving();
+    void snoozeOverDaylightSaving_data();
+    void snoozeOverDaylightSaving();
 
     void noticeAccept();
     void noticeDelete();
@@ -149,6 +156,8 @@ private:
     // Builds the alarm menu and the center afresh, as a start of the program does; with
     // checkNow the center's first check follows at once, else at the next tick.
     void startCenter(bool checkNow = true);
+    // A start afresh (no state file) with the fake clock in zone at the local reading.
+    void startIn(const QByteArray &zone, const QDateTime &local);
     void storeRepeating(AlarmSlot slot, const QString &time, const QString &program = "0",
                         const QString &shutdown = "0");
     QString snoozeOf(AlarmSlot slot) const;
@@ -193,6 +202,17 @@ void TestAlarmCenter::startCenter(bool checkNow)
     // The check has seen the second before the first tick.
     if (checkNow)
         m_center->check(m_settings->read());
+}
+
+void TestAlarmCenter::startIn(const QByteArray &zone, const QDateTime &local)
+{
+    m_center.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QFile::remove(m_lastCheck->path());
+    m_fakes->clock.setZone(QTimeZone(zone));
+    QVERIFY2(QTimeZone(zone).isValid(), zone.constData());
+    m_fakes->clock.setLocal(local);
+    startCenter(false);
 }
 
 void TestAlarmCenter::cleanup()
@@ -798,7 +818,7 @@ void TestAlarmCenter::startAfterBeingClosed()
 void TestAlarmCenter::lastCheckStored()
 {
     const auto stored = [this] {
-        return formatAlarmTime(m_lastCheck->read().value_or(QDateTime()));
+        return formatAlarmTime(m_lastCheck->read().value_or(ClockReadings{}).local);
     };
     QCOMPARE(stored(), QStringLiteral("2026-01-01 11:59:59")); // the first check of the run
 
@@ -834,6 +854,224 @@ void TestAlarmCenter::lastCheckStored()
     startCenter(false);
     tickAt(13, 2, 0);
     QCOMPARE(stored(), QStringLiteral("2026-01-01 13:02:00"));
+}
+
+namespace {
+
+const QString SundayOnly = QStringLiteral("010000000");
+const QString MondayOnly = QStringLiteral("001000000");
+
+} // namespace
+
+// A night of a daylight-saving change with the fake clock in a real zone. Alarms are
+// "days|time|program"; steps are "HH:mm:ss" to set the clock by hand (the first occurrence
+// of a repeated time), "+N" to tick on N seconds one by one. rang lists "HH:mm:ss program"
+// with the local reading when each program ran.
+void TestAlarmCenter::daylightSavingNights_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QDate>("night");
+    QTest::addColumn<QStringList>("alarms");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("rang");
+    QTest::addColumn<QStringList>("missed");
+
+    const QStringList berlinGap{
+        EveryDay + "|2026-01-01 01:59:59|edge-before", EveryDay + "|2026-01-01 02:00:00|gap-start",
+        EveryDay + "|2026-01-01 02:30:00|gap",         SundayOnly + "|2026-01-01 02:15:00|sunday",
+        MondayOnly + "|2026-01-01 02:15:00|monday",    EveryDay + "|2026-01-01 03:00:00|after",
+        TodayOnly + "|2026-03-29 02:45:00|today"};
+    QTest::newRow("Berlin, forward")
+        << "Europe/Berlin" << QDate(2026, 3, 29) << berlinGap << QStringList{"01:58:00", "+300"}
+        << QStringList{"01:59:59 edge-before", "03:00:00 gap-start", "03:00:00 sunday",
+                       "03:00:00 gap",         "03:00:00 today",     "03:00:00 after"}
+        << QStringList{};
+    QTest::newRow("Berlin, forward, ticked late over the change")
+        << "Europe/Berlin" << QDate(2026, 3, 29) << berlinGap
+        << QStringList{"01:59:58", "+1", "03:00:02", "+1"}
+        << QStringList{"01:59:59 edge-before", "03:00:02 gap-start", "03:00:02 sunday",
+                       "03:00:02 gap",         "03:00:02 today",     "03:00:02 after"}
+        << QStringList{};
+    QTest::newRow("Berlin, forward, clock set forward by hand over the change")
+        << "Europe/Berlin" << QDate(2026, 3, 29) << berlinGap
+        << QStringList{"01:30:00", "+1", "03:30:00", "+1"} << QStringList{}
+        << QStringList{"2026-03-29 01:59:59|", "2026-03-29 02:00:00|", "2026-03-29 02:15:00|",
+                       "2026-03-29 02:30:00|", "2026-03-29 02:45:00|", "2026-03-29 03:00:00|"};
+    const QStringList berlinRepeat{EveryDay + "|2026-01-01 02:00:00|repeat-start",
+                                   EveryDay + "|2026-01-01 02:30:00|repeat",
+                                   SundayOnly + "|2026-01-01 02:15:00|sunday",
+                                   EveryDay + "|2026-01-01 02:59:59|repeat-end",
+                                   EveryDay + "|2026-01-01 03:00:00|after",
+                                   TodayOnly + "|2026-10-25 02:45:00|today"};
+    QTest::newRow("Berlin, back") << "Europe/Berlin" << QDate(2026, 10, 25) << berlinRepeat
+                                  << QStringList{"01:59:00", "+7320"}
+                                  << QStringList{"02:00:00 repeat-start", "02:15:00 sunday",
+                                                 "02:30:00 repeat",       "02:45:00 today",
+                                                 "02:59:59 repeat-end",   "03:00:00 after"}
+                                  << QStringList{};
+    // Set back by hand in the repeated hour: the seconds are checked afresh, and each alarm
+    // rings once for its time.
+    QTest::newRow("Berlin, back, clock set back by hand after the change")
+        << "Europe/Berlin" << QDate(2026, 10, 25) << berlinRepeat
+        << QStringList{"02:29:00", "+7320", "02:29:00", "+120"}
+        << QStringList{"02:30:00 repeat", "02:45:00 today", "02:59:59 repeat-end", "03:00:00 after"}
+        << QStringList{};
+    const QStringList newYorkGap{
+        EveryDay + "|2026-01-01 01:59:59|edge-before", EveryDay + "|2026-01-01 02:30:00|gap",
+        SundayOnly + "|2026-01-01 02:59:59|sunday", EveryDay + "|2026-01-01 03:00:00|after"};
+    QTest::newRow("New York, forward")
+        << "America/New_York" << QDate(2026, 3, 8) << newYorkGap << QStringList{"01:59:00", "+120"}
+        << QStringList{"01:59:59 edge-before", "03:00:00 gap", "03:00:00 sunday", "03:00:00 after"}
+        << QStringList{};
+    QTest::newRow("New York, back") << "America/New_York" << QDate(2026, 11, 1)
+                                    << QStringList{EveryDay + "|2026-01-01 01:00:00|repeat-start",
+                                                   EveryDay + "|2026-01-01 01:30:00|repeat",
+                                                   SundayOnly + "|2026-01-01 01:59:59|repeat-end",
+                                                   EveryDay + "|2026-01-01 02:00:00|after"}
+                                    << QStringList{"00:59:00", "+7320"}
+                                    << QStringList{"01:00:00 repeat-start", "01:30:00 repeat",
+                                                   "01:59:59 repeat-end", "02:00:00 after"}
+                                    << QStringList{};
+}
+
+void TestAlarmCenter::daylightSavingNights()
+{
+    QFETCH(QString, zone);
+    QFETCH(QDate, night);
+    QFETCH(QStringList, alarms);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, rang);
+    QFETCH(QStringList, missed);
+
+    for (AlarmSlot slot = 1; slot <= alarms.size(); ++slot) {
+        const QStringList parts = alarms[slot - 1].split(u'|');
+        store(slot, parts[0], parts[1], "0", "0", "1" + parts[2]);
+    }
+    startIn(zone.toLatin1(), QDateTime(night, QTime::fromString(steps.first()), Qt::UTC));
+
+    QStringList got;
+    const auto checkOnce = [&] {
+        const qsizetype before = m_fakes->launcher.started.size();
+        m_center->check(m_settings->read());
+        const QString now = m_fakes->clock.local().time().toString(QStringLiteral("HH:mm:ss"));
+        for (qsizetype i = before; i < m_fakes->launcher.started.size(); ++i)
+            got << now + u' ' + m_fakes->launcher.started[i];
+    };
+    for (const QString &step : steps) {
+        if (step.startsWith(u'+')) {
+            for (int second = 0; second < step.mid(1).toInt(); ++second) {
+                m_fakes->clock.advance(1);
+                checkOnce();
+            }
+        } else {
+            m_fakes->clock.setLocal(QDateTime(night, QTime::fromString(step), Qt::UTC));
+            checkOnce();
+        }
+    }
+
+    QCOMPARE(got, rang);
+    QCOMPARE(missedRows(), missed);
+    while (notice())
+        click(notice(), "acceptButton");
+    if (m_center->missedAlarms())
+        click(m_center->missedAlarms(), "closeButton");
+}
+
+// Closed at one side of the change, started at the other: the state file says when the
+// last check was (with its UTC instant, or without it as written before).
+void TestAlarmCenter::startAcrossDaylightSaving_data()
+{
+    QTest::addColumn<QByteArray>("lastCheck");
+    QTest::addColumn<QDateTime>("startUtc");
+    QTest::addColumn<QStringList>("missed");
+    QTest::addColumn<QStringList>("started"); // by the first check and the ten minutes after
+
+    const QDateTime repeatedHour(QDate(2026, 10, 25), QTime(1, 10, 0), Qt::UTC); // 02:10 CET
+    QTest::newRow("back, started in the repeated hour")
+        << QByteArray("2026-10-25 02:50:00\n2026-10-25 00:50:00\n") << repeatedHour
+        << QStringList{"2026-10-25 02:55:00|Late"} << QStringList{};
+    QTest::newRow("back, old state file") << QByteArray("2026-10-25 02:50:00\n") << repeatedHour
+                                          << QStringList{} << QStringList{"early"};
+    QTest::newRow("back, started after the repeated hour")
+        << QByteArray("2026-10-25 02:50:00\n2026-10-25 00:50:00\n")
+        << QDateTime(QDate(2026, 10, 25), QTime(3, 0, 0), Qt::UTC) // 04:00 CET
+        << QStringList{"2026-10-25 02:55:00|Late", "2026-10-25 03:30:00|Later"} << QStringList{};
+    QTest::newRow("forward, started at the first second after the gap")
+        << QByteArray("2026-03-29 01:50:00\n2026-03-29 00:50:00\n")
+        << QDateTime(QDate(2026, 3, 29), QTime(1, 0, 0), Qt::UTC) // 03:00 CEST
+        << QStringList{} << QStringList{"early", "late"};
+    QTest::newRow("forward, started after the gap")
+        << QByteArray("2026-03-29 01:50:00\n2026-03-29 00:50:00\n")
+        << QDateTime(QDate(2026, 3, 29), QTime(1, 5, 0), Qt::UTC) // 03:05 CEST
+        << QStringList{"2026-03-29 02:15:00|Early", "2026-03-29 02:55:00|Late"} << QStringList{};
+    QTest::newRow("clock set back while closed")
+        << QByteArray("2026-10-25 02:50:00\n2026-10-25 00:50:00\n")
+        << QDateTime(QDate(2026, 10, 25), QTime(0, 0, 0), Qt::UTC) // 02:00 CEST
+        << QStringList{} << QStringList{"early"};
+}
+
+void TestAlarmCenter::startAcrossDaylightSaving()
+{
+    QFETCH(QByteArray, lastCheck);
+    QFETCH(QDateTime, startUtc);
+    QFETCH(QStringList, missed);
+    QFETCH(QStringList, started);
+
+    store(1, EveryDay, "2026-01-01 02:15:00", "Early", "0", "1early");
+    store(2, EveryDay, "2026-01-01 02:55:00", "Late", "0", "1late");
+    store(3, EveryDay, "2026-01-01 03:30:00", "Later", "0", "1later");
+    m_center.reset();
+    writeWholeFile(m_lastCheck->path(), lastCheck);
+    m_fakes->clock.setZone(QTimeZone("Europe/Berlin"));
+    m_fakes->clock.setUtc(startUtc);
+    startCenter(false);
+
+    // Twenty minutes from the start.
+    for (int second = 0; second <= 1200; ++second) {
+        m_center->check(m_settings->read());
+        m_fakes->clock.advance(1);
+    }
+    QCOMPARE(missedRows(), missed);
+    QCOMPARE(m_fakes->launcher.started, started);
+    while (notice())
+        click(notice(), "acceptButton");
+    if (m_center->missedAlarms())
+        click(m_center->missedAlarms(), "closeButton");
+}
+
+// A snooze of ten minutes at rung (Berlin, summer time where it repeats) lasts ten minutes
+// of real time over either change, and rings at snoozedUntil, in the repeated hour as well.
+void TestAlarmCenter::snoozeOverDaylightSaving_data()
+{
+    QTest::addColumn<QDateTime>("rung");
+    QTest::addColumn<QString>("snoozedUntil");
+
+    QTest::newRow("forward") << QDateTime(QDate(2026, 3, 29), QTime(1, 55), Qt::UTC)
+                             << "2026-03-29 03:05:00";
+    QTest::newRow("back") << QDateTime(QDate(2026, 10, 25), QTime(2, 55), Qt::UTC)
+                          << "2026-10-25 02:05:00";
+}
+
+void TestAlarmCenter::snoozeOverDaylightSaving()
+{
+    QFETCH(QDateTime, rung);
+    QFETCH(QString, snoozedUntil);
+
+    storeRepeating(1, formatAlarmTime(rung));
+    startIn("Europe/Berlin", rung);
+    m_center->check(m_settings->read());
+    snoozeFor(notice(), 10);
+    QCOMPARE(snoozeOf(1), snoozedUntil);
+    for (int second = 0; second < 599; ++second) {
+        m_fakes->clock.advance(1);
+        m_center->check(m_settings->read());
+    }
+    QVERIFY(!notice());
+    m_fakes->clock.advance(1);
+    m_center->check(m_settings->read());
+    QVERIFY(notice());
+    QCOMPARE(formatAlarmTime(m_fakes->clock.local()), snoozedUntil);
+    click(notice(), "acceptButton");
 }
 
 void TestAlarmCenter::noticeAccept()

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm/NextAlarm.h"
 
+#include "FakeSystemClock.h"
 #include "settings/SettingsSnapshot.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 // The next alarm of the tray icon's tip.
 class TestNextAlarm : public QObject
@@ -14,6 +16,8 @@ private slots:
     void next_data();
     void next();
     void foundAgainWhenPassedChangedOrClockWentBack();
+    void timeInADaylightSavingGap_data();
+    void timeInADaylightSavingGap();
     void line_data();
     void line();
 };
@@ -138,6 +142,55 @@ void TestNextAlarm::foundAgainWhenPassedChangedOrClockWentBack()
     const SettingsSnapshot second = snapshot(alarm(1, every, "2026-01-01 06:10:00"));
     QCOMPARE(next.find(second, at(5, 6, 0))->dueSecond, at(5, 6, 10));
     QVERIFY(!next.find(snapshot(QByteArray()), at(5, 6, 0)));
+}
+
+// With the zone's rules, an alarm time the clocks going forward pass over is next at the
+// first second after the gap, when it rings; other nights and other times are as they are.
+void TestNextAlarm::timeInADaylightSavingGap_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QByteArray>("time");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QDateTime>("expected");
+
+    const auto local = [](int month, int day, int h, int mi, int s = 0) {
+        return QDateTime(QDate(2026, month, day), QTime(h, mi, s), Qt::UTC);
+    };
+    QTest::newRow("Berlin, in the gap")
+        << QByteArray("Europe/Berlin") << QByteArray("2026-01-01 02:30:00") << local(3, 29, 1, 0)
+        << local(3, 29, 3, 0);
+    QTest::newRow("Berlin, first second of the gap")
+        << QByteArray("Europe/Berlin") << QByteArray("2026-01-01 02:00:00") << local(3, 29, 1, 0)
+        << local(3, 29, 3, 0);
+    QTest::newRow("Berlin, last second before the gap")
+        << QByteArray("Europe/Berlin") << QByteArray("2026-01-01 01:59:59") << local(3, 29, 1, 0)
+        << local(3, 29, 1, 59, 59);
+    QTest::newRow("Berlin, the night before")
+        << QByteArray("Europe/Berlin") << QByteArray("2026-01-01 02:30:00") << local(3, 28, 1, 0)
+        << local(3, 28, 2, 30);
+    QTest::newRow("Berlin, in the repeated hour")
+        << QByteArray("Europe/Berlin") << QByteArray("2026-01-01 02:30:00") << local(10, 25, 1, 0)
+        << local(10, 25, 2, 30);
+    QTest::newRow("New York, in the gap")
+        << QByteArray("America/New_York") << QByteArray("2026-01-01 02:59:59") << local(3, 8, 1, 0)
+        << local(3, 8, 3, 0);
+}
+
+void TestNextAlarm::timeInADaylightSavingGap()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QByteArray, time);
+    QFETCH(QDateTime, now);
+    QFETCH(QDateTime, expected);
+
+    FakeSystemClock clock;
+    clock.setZone(QTimeZone(zone));
+    clock.setLocal(now);
+    NextAlarm next(English);
+    const std::optional<UpcomingAlarm> found =
+        next.find(snapshot(alarm(1, every, time.constData())), now, &clock);
+    QVERIFY(found);
+    QCOMPARE(found->dueSecond, expected);
 }
 
 void TestNextAlarm::line_data()

@@ -15,6 +15,8 @@ private slots:
     void spans();
     void ignoresMilliseconds();
     void resetStartsAfresh();
+    void zoneChanges_data();
+    void zoneChanges();
 };
 
 namespace {
@@ -30,9 +32,12 @@ QString describe(const std::optional<SecondRange> &span)
 
 QString describe(const SecondSpan &span, const std::optional<SecondRange> &checked)
 {
-    if (!span.skipped())
-        return describe(checked);
-    return describe(checked) + QStringLiteral(" skipped ") + describe(span.skipped());
+    QString text = describe(checked);
+    if (span.skipped())
+        text += QStringLiteral(" skipped ") + describe(span.skipped());
+    if (span.repeated())
+        text += QStringLiteral(" repeated ") + describe(span.repeated());
+    return text;
 }
 
 } // namespace
@@ -96,6 +101,67 @@ void TestSecondSpan::resetStartsAfresh()
     span.next(Base.addSecs(10));
     span.reset();
     QCOMPARE(describe(span.next(Base.addSecs(5))), QStringLiteral("5-5"));
+}
+
+// Both readings: each "utc+offset" in seconds after Base, the local reading being their sum.
+void TestSecondSpan::zoneChanges_data()
+{
+    QTest::addColumn<QStringList>("readings");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("no change") << QStringList{"0+3600", "1+3600"}
+                               << QStringList{"3600-3600", "3601-3601"};
+    QTest::newRow("forward an hour")
+        << QStringList{"0+0", "1+3600", "2+3600"} << QStringList{"0-0", "1-3601", "3602-3602"};
+    QTest::newRow("forward an hour, ticked late")
+        << QStringList{"0+0", "10+3600"} << QStringList{"0-0", "1-3610"};
+    QTest::newRow("forward half an hour")
+        << QStringList{"0+0", "1+1800"} << QStringList{"0-0", "1-1801"};
+    QTest::newRow("back an hour") << QStringList{"0+0", "1-3600", "2-3600"}
+                                  << QStringList{"0-0", "- repeated -3599--3599",
+                                                 "- repeated -3598--3598"};
+    QTest::newRow("back half an hour, ticked every five minutes")
+        << QStringList{"0+0",       "1-1800",    "301-1800",  "601-1800", "901-1800",
+                       "1201-1800", "1501-1800", "1800-1800", "1801-1800"}
+        << QStringList{"0-0",
+                       "- repeated -1799--1799",
+                       "- repeated -1798--1499",
+                       "- repeated -1498--1199",
+                       "- repeated -1198--899",
+                       "- repeated -898--599",
+                       "- repeated -598--299",
+                       "- repeated -298-0",
+                       "1-1"};
+    QTest::newRow("back an hour, late past the last second checked")
+        << QStringList{"0+0", "1-3600", "3602-3600"}
+        << QStringList{"0-0", "- repeated -3599--3599", "1-2"};
+    // Moved by hand: as without the UTC reading.
+    QTest::newRow("clock set forward on the night")
+        << QStringList{"0+0", "3601+0"} << QStringList{"0-0", "3601-3601 skipped 1-3600"};
+    QTest::newRow("clock set back after the change")
+        << QStringList{"0+0", "1-3600", "-600-3600"}
+        << QStringList{"0-0", "- repeated -3599--3599", "-4200--4200"};
+    QTest::newRow("zone moved six hours on")
+        << QStringList{"0+0", "1+21600"} << QStringList{"0-0", "21601-21601 skipped 1-21600"};
+    QTest::newRow("zone moved six hours back")
+        << QStringList{"0+0", "1-21600", "2-21600"}
+        << QStringList{"0-0", "-21599--21599", "-21598--21598"};
+}
+
+void TestSecondSpan::zoneChanges()
+{
+    QFETCH(QStringList, readings);
+    QFETCH(QStringList, expected);
+
+    SecondSpan span;
+    QStringList got;
+    for (const QString &reading : readings) {
+        const qsizetype sign = qMax(reading.lastIndexOf(u'+'), reading.lastIndexOf(u'-'));
+        const QDateTime utc = Base.addSecs(reading.left(sign).toInt());
+        const QDateTime local = utc.addSecs(reading.mid(sign).toInt());
+        got << describe(span, span.next(ClockReadings{utc, local}));
+    }
+    QCOMPARE(got, expected);
 }
 
 QTEST_GUILESS_MAIN(TestSecondSpan)
