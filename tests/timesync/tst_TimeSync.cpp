@@ -416,7 +416,7 @@ void TestTimeSync::secondRequestWhileSettingTheClock()
     const Platform fakes = fake.platform();
     const Platform held{fakes.clock,         fakes.sound,     fakes.launcher, fakes.shell,
                         fakes.dateTimePanel, fakes.power,     setter,         fakes.messages,
-                        fakes.trayHost,      fakes.autostart, fakes.sleep};
+                        fakes.trayHost,      fakes.autostart, fakes.sleep,    fakes.notifier};
     QWidget window;
     nameServer(server.setting());
     TimeSync sync(held, *m_settings, &window, LongTimeout);
