@@ -71,7 +71,7 @@ window_drawn() {
     # The title is set, then a buffer is attached to a surface and committed.
     awk '/xdg_toplevel@[0-9]+\.set_title\(" Horavia"\)/ { titled = 1 }
          titled && /wl_surface@[0-9]+\.attach\(wl_buffer@/ { found = 1 }
-         END { exit !found }' "$work/log"
+         END { exit !found }' "$work/log" 2>/dev/null
 }
 wait_for window_drawn || {
     kill -0 "$pid" 2>/dev/null || fail "horavia ended before showing its window:" "$work/log"
