@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
     Platform platform{
         clock,       fakes.sound,      fakes.launcher, fakes.shell,    fakes.dateTimePanel,
         fakes.power, fakes.timeSetter, fakes.messages, fakes.trayHost, fakes.autostart,
-        fakes.sleep};
+        fakes.sleep, fakes.notifier};
     SettingsFile settings(settingsPath);
     LastCheckFile lastCheck(dir.filePath(QStringLiteral("last-check")));
     MainWindow window(platform, settings, lastCheck);

@@ -30,9 +30,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://horavia.example.org/")
 # sound, so dpkg-shlibdeps does not see it). The program's own icons are pixels built into it
 # and need no SVG reader. Qt's SVG plugins only let file dialogs and message boxes show icon
 # themes made of SVGs alone, and where they are installed Qt loads them at start-up: suggested.
+# Qt's Wayland platform plug-in lets the program run natively in a Wayland session.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libgstreamer1.0-0, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+    "libgstreamer1.0-0, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libqt6svg6")
 

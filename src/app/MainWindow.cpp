@@ -64,7 +64,9 @@ MainWindow::MainWindow(Platform &platform, SettingsFile &settings, LastCheckFile
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       m_platform(platform), m_settings(settings), ui(std::make_unique<Ui::MainWindow>()),
-      m_worldClocks(settings)
+      m_worldClocks(settings),
+      m_timeTip(platform.notifier,
+                windowsCanBePlaced() ? TimeTip::Route::Window : TimeTip::Route::Notification)
 {
     ui->setupUi(this);
     // Four captioned buttons share a band of 39 pixels; drop the padding so the captions fit.
@@ -397,9 +399,11 @@ bool MainWindow::event(QEvent *event)
 
 void MainWindow::hideToTray()
 {
+    // Without a tray the window is never hidden: nothing could show it again. It is minimised
+    // where the desktop can give it back, and stays where it is elsewhere (weston).
     if (trayAvailable())
         hide();
-    else
+    else if (minimisedWindowsComeBack())
         setWindowState(windowState() | Qt::WindowMinimized);
 }
 
@@ -421,7 +425,7 @@ void MainWindow::restore()
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     showNormal();
     raise();
-    activateWindow();
+    requestActivation(this);
 }
 
 void MainWindow::exitProgram()

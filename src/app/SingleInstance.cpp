@@ -27,8 +27,7 @@ public:
 public slots:
     Q_SCRIPTABLE void Activate(const QVariantMap &platformData)
     {
-        Q_UNUSED(platformData);
-        emit m_instance->showRequested();
+        emit m_instance->showRequested(platformData);
     }
 
 private:
@@ -60,12 +59,12 @@ QString SingleInstance::defaultFolder()
     return folder;
 }
 
-bool SingleInstance::claim()
+bool SingleInstance::claim(const QVariantMap &platformData)
 {
-    return m_bus.isConnected() && m_bus.interface() ? claimBusName() : claimLockFile();
+    return m_bus.isConnected() && m_bus.interface() ? claimBusName(platformData) : claimLockFile();
 }
 
-bool SingleInstance::claimBusName()
+bool SingleInstance::claimBusName(const QVariantMap &platformData)
 {
     // The object first, so that an Activate that comes right after the name finds it.
     m_bus.registerObject(ObjectPath, new ApplicationObject(this),
@@ -80,7 +79,7 @@ bool SingleInstance::claimBusName()
     // Another copy owns the name (or the bus refused it, and then the call fails too).
     QDBusMessage activate = QDBusMessage::createMethodCall(m_name, ObjectPath, ApplicationInterface,
                                                            QStringLiteral("Activate"));
-    activate << QVariantMap();
+    activate << platformData;
     m_bus.call(activate, QDBus::Block, ActivateTimeoutMsecs);
     return false;
 }

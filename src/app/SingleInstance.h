@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -25,18 +26,20 @@ public:
     ~SingleInstance() override;
 
     // True when this process is the first copy; false when another copy runs (and has been
-    // asked to show itself when it can be reached).
-    bool claim();
+    // asked to show itself when it can be reached, handing it platformData: the launcher's
+    // activation token or startup id, see activationRequest()).
+    bool claim(const QVariantMap &platformData = {});
 
     // The user's runtime folder, or a private folder in the temporary folder.
     static QString defaultFolder();
 
 signals:
-    // Another copy was started and asks this one to show its window.
-    void showRequested();
+    // Another copy (or the desktop) asks this one to show its window; platformData is what
+    // it sent with org.freedesktop.Application.Activate.
+    void showRequested(const QVariantMap &platformData);
 
 private:
-    bool claimBusName();
+    bool claimBusName(const QVariantMap &platformData);
     bool claimLockFile();
 
     QDBusConnection m_bus;

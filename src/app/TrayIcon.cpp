@@ -53,7 +53,10 @@ TrayIcon::~TrayIcon()
 
 void TrayIcon::show()
 {
-    m_icon->show();
+    // Without a tray the icon would only wait for one (X11); elsewhere Qt's fallback, made
+    // for X11, warns on every start.
+    if (m_host.available() || m_host.docksLater())
+        m_icon->show();
 }
 
 void TrayIcon::remove()

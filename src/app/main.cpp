@@ -8,6 +8,7 @@
 #include "platform/AutostartEntry.h"
 #include "platform/DataFolder.h"
 #include "platform/DesktopDateTimePanel.h"
+#include "platform/DesktopNotifier.h"
 #include "platform/DesktopShellOpener.h"
 #include "platform/DetachedProcessLauncher.h"
 #include "platform/GStreamerSoundPlayer.h"
@@ -18,6 +19,7 @@
 #include "platform/QtMessageBox.h"
 #include "platform/TimedatedTimeSetter.h"
 #include "platform/TrayHost.h"
+#include "platform/WindowPlacement.h"
 #include "settings/SettingsFile.h"
 
 #include <QApplication>
@@ -66,7 +68,7 @@ int main(int argc, char *argv[])
 
     SingleInstance instance(QDBusConnection::sessionBus(), QApplication::desktopFileName(),
                             SingleInstance::defaultFolder());
-    if (!instance.claim())
+    if (!instance.claim(activationRequest()))
         return 0;
     // Likewise the image plug-ins, while the main window is built.
     const std::jthread imageFormats(preloadImageFormats);
@@ -85,13 +87,18 @@ int main(int argc, char *argv[])
     XdgAutostartEntry autostart(XdgAutostartEntry::defaultPath(),
                                 QCoreApplication::applicationFilePath());
     LogindSleepMonitor sleep;
+    FreedesktopNotifier notifier(QDBusConnection::sessionBus());
     Platform platform{clock,      sound,    launcher, shell,     dateTimePanel, power,
-                      timeSetter, messages, trayHost, autostart, sleep};
+                      timeSetter, messages, trayHost, autostart, sleep,         notifier};
 
     SettingsFile settings(SettingsFile::defaultPath());
     LastCheckFile lastCheck(LastCheckFile::defaultPath());
     MainWindow window(platform, settings, lastCheck);
-    QObject::connect(&instance, &SingleInstance::showRequested, &window, &MainWindow::restore);
+    QObject::connect(&instance, &SingleInstance::showRequested, &window,
+                     [&window](const QVariantMap &platformData) {
+                         takeActivationToken(platformData);
+                         window.restore();
+                     });
     QObject::connect(&window, &MainWindow::exitRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     QObject::connect(&window, &MainWindow::startedUp, &sleep,

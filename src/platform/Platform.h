@@ -12,6 +12,7 @@ class MessageBox;
 class TrayHost;
 class AutostartEntry;
 class SleepMonitor;
+class DesktopNotifier;
 
 // Every service through which the program touches the machine. The program builds the
 // Linux set in main(); tests build fakes.
@@ -28,4 +29,5 @@ struct Platform
     TrayHost &trayHost;
     AutostartEntry &autostart;
     SleepMonitor &sleep;
+    DesktopNotifier &notifier;
 };

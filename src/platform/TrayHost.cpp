@@ -3,6 +3,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QGuiApplication>
 #include <QSystemTrayIcon>
 
 bool DesktopTrayHost::available() const
@@ -15,4 +16,9 @@ bool DesktopTrayHost::reportsActivationOnly() const
     const QDBusConnection bus = QDBusConnection::sessionBus();
     return bus.isConnected() &&
            bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"));
+}
+
+bool DesktopTrayHost::docksLater() const
+{
+    return QGuiApplication::platformName() == u"xcb";
 }

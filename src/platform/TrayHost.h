@@ -15,6 +15,9 @@ public:
     // True when the tray reports a single activation instead of double-clicks
     // (StatusNotifier hosts).
     virtual bool reportsActivationOnly() const = 0;
+    // True when an icon shown while there is no tray docks into one that starts later (the
+    // X11 tray protocol). Elsewhere an icon is shown only where a tray is.
+    virtual bool docksLater() const = 0;
 };
 
 class DesktopTrayHost final : public TrayHost
@@ -22,4 +25,5 @@ class DesktopTrayHost final : public TrayHost
 public:
     bool available() const override;
     bool reportsActivationOnly() const override;
+    bool docksLater() const override;
 };

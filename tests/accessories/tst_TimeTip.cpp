@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FakePlatform.h"
 #include "accessories/TimeTip.h"
 #include "accessories/TimeTipWindow.h"
 
@@ -32,6 +33,12 @@ private slots:
     void secondShowOnlyRewritesTheTime();
     void showAfterClosingMakesANewTip();
     void controllerClosesItsTip();
+    void notificationRoute_data();
+    void notificationRoute();
+    void undeliveredAfterTheTipIsGone();
+
+private:
+    FakeDesktopNotifier m_notifier;
 };
 
 namespace {
@@ -60,6 +67,8 @@ QString timeText(QWidget *tip)
 
 void TestTimeTip::cleanup()
 {
+    m_notifier.sent.clear();
+    m_notifier.isRunning = true;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
@@ -159,7 +168,7 @@ void TestTimeTip::tickShowsTheTimeInTheUserFormat()
     QFETCH(QString, shown);
     QLocale::setDefault(locale);
 
-    TimeTip timeTip;
+    TimeTip timeTip(m_notifier, TimeTip::Route::Window);
     timeTip.tick(reading);
     if (shown.isEmpty()) {
         QVERIFY(!timeTip.window());
@@ -172,7 +181,7 @@ void TestTimeTip::tickShowsTheTimeInTheUserFormat()
 
 void TestTimeTip::lateTickShowsOnce()
 {
-    TimeTip timeTip;
+    TimeTip timeTip(m_notifier, TimeTip::Route::Window);
     timeTip.tick(at(10, 29, 59));
     QVERIFY(!timeTip.window());
 
@@ -195,7 +204,7 @@ void TestTimeTip::lateTickShowsOnce()
 
 void TestTimeTip::closesWhenCloseTimerFires()
 {
-    TimeTip timeTip;
+    TimeTip timeTip(m_notifier, TimeTip::Route::Window);
     timeTip.showTimeTip(QTime(10, 30, 0));
     QPointer<TimeTipWindow> tip = timeTip.window();
     QVERIFY(tip && tip->isVisible());
@@ -223,7 +232,7 @@ void TestTimeTip::click()
     QFETCH(QString, target);
     QFETCH(bool, closes);
 
-    TimeTip timeTip;
+    TimeTip timeTip(m_notifier, TimeTip::Route::Window);
     timeTip.showTimeTip(QTime(10, 30, 0));
     QPointer<TimeTipWindow> tip = timeTip.window();
     QVERIFY(QTest::qWaitForWindowExposed(tip));
@@ -248,7 +257,7 @@ void TestTimeTip::click()
 
 void TestTimeTip::secondShowOnlyRewritesTheTime()
 {
-    TimeTip timeTip;
+    TimeTip timeTip(m_notifier, TimeTip::Route::Window);
     timeTip.showTimeTip(QTime(10, 30, 0));
     QPointer<TimeTipWindow> tip = timeTip.window();
     QVERIFY(tip);
@@ -274,7 +283,7 @@ void TestTimeTip::secondShowOnlyRewritesTheTime()
 
 void TestTimeTip::showAfterClosingMakesANewTip()
 {
-    TimeTip timeTip;
+    TimeTip timeTip(m_notifier, TimeTip::Route::Window);
     timeTip.showTimeTip(QTime(10, 30, 0));
     QPointer<TimeTipWindow> first = timeTip.window();
     QVERIFY(QMetaObject::invokeMethod(closeTimer(first), "timeout"));
@@ -294,12 +303,59 @@ void TestTimeTip::controllerClosesItsTip()
 {
     QPointer<TimeTipWindow> tip;
     {
-        TimeTip timeTip;
+        TimeTip timeTip(m_notifier, TimeTip::Route::Window);
         timeTip.showTimeTip(QTime(10, 30, 0));
         tip = timeTip.window();
         QVERIFY(tip);
     }
     QVERIFY(!tip);
+}
+
+void TestTimeTip::notificationRoute_data()
+{
+    QTest::addColumn<bool>("serviceRunning");
+    QTest::newRow("the service takes it") << true;
+    QTest::newRow("no service: the window instead") << false;
+}
+
+void TestTimeTip::notificationRoute()
+{
+    QFETCH(bool, serviceRunning);
+    m_notifier.isRunning = serviceRunning;
+
+    TimeTip timeTip(m_notifier, TimeTip::Route::Notification);
+    timeTip.tick(at(10, 29, 59));
+    timeTip.tick(at(10, 30, 0));
+    QVERIFY(!timeTip.window());
+    if (serviceRunning) {
+        QCOMPARE(m_notifier.sent.size(), 1u);
+        QCOMPARE(m_notifier.sent[0].summary, QStringLiteral("Horavia Tips"));
+        QCOMPARE(m_notifier.sent[0].body, QStringLiteral("10:30:00"));
+        QCOMPARE(m_notifier.sent[0].expireMsecs, 5000);
+        QCoreApplication::processEvents();
+        QVERIFY(!timeTip.window());
+    } else {
+        QVERIFY(m_notifier.sent.empty());
+        QTRY_VERIFY(timeTip.window());
+        QVERIFY(timeTip.window()->isVisible());
+        QCOMPARE(timeText(timeTip.window()), QStringLiteral("10:30:00"));
+    }
+    // The same half hour is not told twice.
+    timeTip.tick(at(10, 30, 1));
+    QCOMPARE(m_notifier.sent.size(), serviceRunning ? 1u : 0u);
+}
+
+void TestTimeTip::undeliveredAfterTheTipIsGone()
+{
+    m_notifier.isRunning = false;
+    {
+        TimeTip timeTip(m_notifier, TimeTip::Route::Notification);
+        timeTip.showTimeTip(QTime(11, 0, 0));
+    }
+    // The failure comes to a tip that no longer exists: no window comes of it.
+    QCoreApplication::processEvents();
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<TimeTipWindow *>(widget) || !widget->isVisible());
 }
 
 QTEST_MAIN(TestTimeTip)

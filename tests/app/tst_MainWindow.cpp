@@ -394,7 +394,7 @@ void TestMainWindow::countdownAnswersWhileEveryOtherWindowIsOpen()
     QtMessageBox messages;
     FakePlatform &f = *m_fakes;
     Platform platform{f.clock,      f.sound,  f.launcher, f.shell,     f.dateTimePanel, f.power,
-                      f.timeSetter, messages, f.trayHost, f.autostart, f.sleep};
+                      f.timeSetter, messages, f.trayHost, f.autostart, f.sleep,         f.notifier};
     MainWindow window(platform, *m_settings, *m_lastCheck);
     window.show();
     window.showSetUserClock();

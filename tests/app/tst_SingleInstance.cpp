@@ -33,16 +33,17 @@ namespace {
 
 // What a second process does, on a connection of its own and off this thread, so that the
 // first copy can answer its call here.
-std::future<bool> claimInSecondCopy(const QString &name, const QString &folder)
+std::future<bool> claimInSecondCopy(const QString &name, const QString &folder,
+                                    const QVariantMap &platformData = {})
 {
-    return std::async(std::launch::async, [name, folder] {
+    return std::async(std::launch::async, [name, folder, platformData] {
         const QString connectionName = QStringLiteral("secondCopy");
         bool claimed = false;
         {
             QDBusConnection bus =
                 QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName);
             SingleInstance copy(bus, name, folder);
-            claimed = copy.claim();
+            claimed = copy.claim(platformData);
         }
         QDBusConnection::disconnectFromBus(connectionName);
         return claimed;
@@ -69,10 +70,13 @@ void TestSingleInstance::secondCopyShowsTheFirstAndEnds()
     QVERIFY(first.claim());
     QSignalSpy shows(&first, &SingleInstance::showRequested);
 
-    std::future<bool> second = claimInSecondCopy(m_name, m_folder.path());
+    // The launcher's token goes along, so that the first copy may take the focus with it.
+    const QVariantMap platformData{{QStringLiteral("activation-token"), QStringLiteral("t-42")}};
+    std::future<bool> second = claimInSecondCopy(m_name, m_folder.path(), platformData);
     QTRY_VERIFY(finishes(second));
     QVERIFY(!second.get());
     QCOMPARE(shows.count(), 1);
+    QCOMPARE(shows.at(0).at(0).toMap(), platformData);
 }
 
 void TestSingleInstance::nameIsFreeAgainWhenTheFirstCopyEnds()

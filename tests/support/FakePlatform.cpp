@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakePlatform.h"
 
+#include <QTimer>
+
 void FakeSoundPlayer::play(const QString &file)
 {
     played.append(file);
@@ -46,4 +48,18 @@ void FakeTimeSetter::shiftClock(qint64 microseconds,
     shifts.push_back(microseconds);
     if (done)
         done(result);
+}
+
+void FakeDesktopNotifier::notify(const QString &summary, const QString &body, int expireMsecs,
+                                 std::function<void()> undelivered)
+{
+    if (isRunning) {
+        sent.push_back({summary, body, expireMsecs});
+        return;
+    }
+    // As over the bus, the failure is told from the event loop.
+    QTimer::singleShot(0, [undelivered = std::move(undelivered)] {
+        if (undelivered)
+            undelivered();
+    });
 }

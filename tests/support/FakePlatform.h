@@ -4,6 +4,7 @@
 #include "FakeSystemClock.h"
 #include "platform/AutostartEntry.h"
 #include "platform/DateTimePanel.h"
+#include "platform/DesktopNotifier.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "platform/PowerControl.h"
@@ -153,8 +154,10 @@ class FakeTrayHost final : public TrayHost
 public:
     bool available() const override { return isAvailable; }
     bool reportsActivationOnly() const override { return activationOnly; }
+    bool docksLater() const override { return waitsForTray; }
     bool isAvailable = true;
     bool activationOnly = false;
+    bool waitsForTray = true;
 };
 
 // The test sends the machine to sleep and wakes it up.
@@ -163,6 +166,21 @@ class FakeSleepMonitor final : public SleepMonitor
 public:
     void sleep() { emit aboutToSleep(); }
     void wake() { emit resumed(); }
+};
+
+// Records the notifications; with isRunning false no service takes them.
+class FakeDesktopNotifier final : public DesktopNotifier
+{
+public:
+    struct Sent
+    {
+        QString summary, body;
+        int expireMsecs;
+    };
+    void notify(const QString &summary, const QString &body, int expireMsecs,
+                std::function<void()> undelivered) override;
+    std::vector<Sent> sent;
+    bool isRunning = true;
 };
 
 // The whole fake set, ready to hand to the program's classes.
@@ -179,12 +197,13 @@ struct FakePlatform
     FakeTrayHost trayHost;
     FakeAutostartEntry autostart;
     FakeSleepMonitor sleep;
+    FakeDesktopNotifier notifier;
 
     Platform platform() { return platform(timeSetter); }
     // The fakes with a clock setter of the test's own.
     Platform platform(TimeSetter &setter)
     {
         return {clock,  sound,    launcher, shell,     dateTimePanel, power,
-                setter, messages, trayHost, autostart, sleep};
+                setter, messages, trayHost, autostart, sleep,         notifier};
     }
 };
