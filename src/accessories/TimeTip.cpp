@@ -25,7 +25,7 @@ void TimeTip::showTimeTip(const QTime &now)
         showWindow(timeText);
         return;
     }
-    m_notifier.notify(QStringLiteral("Horavia Tips"), timeText, TimeTipWindow::LifetimeMsecs,
+    m_notifier.notify(TimeTipWindow::tr("Horavia Tips"), timeText, TimeTipWindow::LifetimeMsecs,
                       [self = std::weak_ptr<TimeTip *>(m_self), timeText] {
                           if (const std::shared_ptr<TimeTip *> tip = self.lock())
                               (*tip)->showWindow(timeText);

@@ -45,7 +45,7 @@ AlarmCenter::AlarmCenter(const Platform &platform, SettingsFile &settings, LastC
     // Modify opens the editor once the notice has closed.
     connect(m_ringer, &AlarmRinger::modifyRequested, this, [this](AlarmSlot slot) {
         QMetaObject::invokeMethod(
-            this, [this, slot] { editAlarm(slot, QStringLiteral(" Alarm")); },
+            this, [this, slot] { editAlarm(slot, AlarmEditor::tr(" Alarm")); },
             Qt::QueuedConnection);
     });
     connect(m_ringer, &AlarmRinger::snoozesChanged, this,
@@ -89,7 +89,7 @@ void AlarmCenter::rebuildAlarmMenu()
 
 void AlarmCenter::newAlarm()
 {
-    openEditor(std::nullopt, QStringLiteral("New Alarm"));
+    openEditor(std::nullopt, tr("New Alarm"));
 }
 
 void AlarmCenter::editAlarm(AlarmSlot slot, const QString &caption)
@@ -114,7 +114,7 @@ void AlarmCenter::openEditor(std::optional<AlarmSlot> slot, const QString &capti
     }
     m_editedSlot = slot;
     auto *editor = new AlarmEditor(alarm, m_platform.clock.read().local, m_files, m_mainWindow);
-    editor->setWindowTitle(slot ? caption : QStringLiteral("New Alarm"));
+    editor->setWindowTitle(slot ? caption : tr("New Alarm"));
     // Not modal: the menus, the tray menu and a ringing alarm's notice stay usable.
     editor->setAttribute(Qt::WA_DeleteOnClose);
     // A closed editor is gone for good, even before its deletion comes round.

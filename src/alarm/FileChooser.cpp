@@ -8,11 +8,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FileChooser", text);
-}
-
 // Folders and the files the user may run; everything while switched off.
 class ProgramFilter final : public QSortFilterProxyModel
 {
@@ -53,15 +48,17 @@ void QtFileChooser::chooseFile(QWidget *parent, Kind kind,
     dialog->setDirectory(QDir::homePath());
 
     if (kind == Kind::Sound) {
-        dialog->setNameFilters({tr("Wav File (*.wav)"), tr("All files (*)")});
+        dialog->setNameFilters({QCoreApplication::translate("FileChooser", "Wav File (*.wav)"),
+                                QCoreApplication::translate("FileChooser", "All files (*)")});
     } else {
         // A program is a file the user may run, whatever its name; no name pattern says
         // that, so the list itself is filtered, which the desktop's own dialogs cannot do.
-        const QString programs = tr("Programs (*)");
+        const QString programs = QCoreApplication::translate("FileChooser", "Programs (*)");
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         auto *filter = new ProgramFilter(dialog);
         dialog->setProxyModel(filter);
-        dialog->setNameFilters({programs, tr("All files (*)")});
+        dialog->setNameFilters(
+            {programs, QCoreApplication::translate("FileChooser", "All files (*)")});
         QObject::connect(dialog, &QFileDialog::filterSelected, filter,
                          [filter, programs](const QString &nameFilter) {
                              filter->setProgramsOnly(nameFilter == programs);

@@ -7,6 +7,8 @@
 #include "platform/SystemClock.h"
 #include "settings/SettingsSnapshot.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The message part of the tip; a tray tip is one short look, not the notice.
@@ -48,7 +50,7 @@ std::optional<UpcomingAlarm> NextAlarm::find(const SettingsSnapshot &settings, c
 QString nextAlarmLine(const UpcomingAlarm &alarm, const QLocale &locale)
 {
     QString line =
-        QStringLiteral("Next alarm: %1 %2")
+        QCoreApplication::translate("NextAlarm", "Next alarm: %1 %2", "weekday, time")
             .arg(locale.dayName(alarm.dueSecond.date().dayOfWeek(), QLocale::ShortFormat),
                  alarm.dueSecond.time().toString(QStringLiteral("HH:mm")));
     QString message = alarm.message.section(u'\n', 0, 0).trimmed();
@@ -60,5 +62,6 @@ QString nextAlarmLine(const UpcomingAlarm &alarm, const QLocale &locale)
             --cut; // never half a character
         message = message.left(cut).trimmed() + QChar(0x2026);
     }
-    return line + QStringLiteral(", ") + message;
+    return QCoreApplication::translate("NextAlarm", "%1, %2", "the next alarm, its message")
+        .arg(line, message);
 }

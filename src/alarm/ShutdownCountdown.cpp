@@ -89,6 +89,7 @@ void ShutdownCountdown::poweredOff(const PowerOffResult &result)
 void ShutdownCountdown::showSecondsLeft()
 {
     ui->countdownLabel->setText(
-        m_secondsLeft == 1 ? tr("The computer will shut down in 1 second.")
-                           : tr("The computer will shut down in %1 seconds.").arg(m_secondsLeft));
+        m_secondsLeft == 1
+            ? tr("The computer will shut down in 1 second.")
+            : tr("The computer will shut down in %n seconds.", nullptr, m_secondsLeft));
 }

@@ -29,7 +29,7 @@ AboutDialog::AboutDialog(ShellOpener &shell, QWidget *parent)
     ui->iconLabel->setPixmap(programIcon(ProgramIcon::Horavia).pixmap(ui->iconLabel->size()));
     ui->titleLabel->setText(productTitle());
     ui->webLinkLabel->setText(productWebAddress());
-    ui->mailLinkLabel->setText(QStringLiteral("Mail:") + contactMailAddress());
+    ui->mailLinkLabel->setText(tr("Mail:") + contactMailAddress());
 
     for (QLabel *label : {ui->titleLabel, ui->webLinkLabel, ui->mailLinkLabel}) {
         QFont font = label->font();

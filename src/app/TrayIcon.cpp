@@ -12,24 +12,24 @@ TrayIcon::TrayIcon(const TrayHost &host, QObject *parent)
     : QObject(parent), m_host(host), m_menu(new QMenu), m_icon(new QSystemTrayIcon(this))
 {
     m_menu->setObjectName(QStringLiteral("trayMenu"));
-    restoreAction = m_menu->addAction(QStringLiteral("Restore"));
+    restoreAction = m_menu->addAction(tr("&Restore"));
     m_menu->addSeparator();
-    adjustDateTimeAction = m_menu->addAction(QStringLiteral("Adjust Date/Time..."));
-    adjustFromInternetAction = m_menu->addAction(QStringLiteral("Adjust From Internet"));
+    adjustDateTimeAction = m_menu->addAction(tr("A&djust Date/Time..."));
+    adjustFromInternetAction = m_menu->addAction(tr("Adjust From &Internet"));
     m_menu->addSeparator();
-    alarmTimerAction = m_menu->addAction(QStringLiteral("Alarm Timer"));
-    calendarAction = m_menu->addAction(QStringLiteral("Calendar..."));
-    setUserClockAction = m_menu->addAction(QStringLiteral("Set User Clock..."));
-    startAtLoginAction = m_menu->addAction(QStringLiteral("Start at Login"));
+    alarmTimerAction = m_menu->addAction(tr("Alarm &Timer"));
+    calendarAction = m_menu->addAction(tr("&Calendar..."));
+    setUserClockAction = m_menu->addAction(tr("Set &User Clock..."));
+    startAtLoginAction = m_menu->addAction(tr("Start at &Login"));
     startAtLoginAction->setCheckable(true);
     m_menu->addSeparator();
-    QMenu *help = m_menu->addMenu(QStringLiteral("Help"));
-    contentsAction = help->addAction(QStringLiteral("Contents"));
+    QMenu *help = m_menu->addMenu(tr("&Help"));
+    contentsAction = help->addAction(tr("&Contents"));
     help->addSeparator();
-    homePageAction = help->addAction(QStringLiteral("Horavia Home Page"));
-    aboutAction = help->addAction(QStringLiteral("About Horavia..."));
+    homePageAction = help->addAction(tr("Horavia Home &Page"));
+    aboutAction = help->addAction(tr("&About Horavia..."));
     m_menu->addSeparator();
-    exitAction = m_menu->addAction(QStringLiteral("Exit"));
+    exitAction = m_menu->addAction(tr("E&xit"));
 
     m_icon->setIcon(programIcon(ProgramIcon::Horavia));
     m_icon->setToolTip(productTitle());

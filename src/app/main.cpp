@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "app/StartOptions.h"
 #include "app/StartUpPreload.h"
+#include "app/Translations.h"
 #include "platform/AutostartEntry.h"
 #include "platform/DataFolder.h"
 #include "platform/DesktopDateTimePanel.h"
@@ -48,8 +49,17 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLineResult commandLine = readCommandLine(arguments);
-    if (!commandLine.start)
+    if (!commandLine.start) {
+        // Translators need an application object; this one needs no display. Named "horavia"
+        // whatever the path it was started by, as the help's usage line names it.
+        int answeringArgc = 1;
+        char name[] = "horavia";
+        char *answeringArgv[] = {name, nullptr};
+        QCoreApplication answering(answeringArgc, answeringArgv);
+        installTranslations(answering, QLocale());
+        printAnswer(readCommandLine(arguments));
         return commandLine.exitCode;
+    }
 
     if (displayMissing()) {
         std::fputs("horavia: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
@@ -65,6 +75,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(productVersion());
     QApplication::setDesktopFileName(QStringLiteral("org.example.Horavia"));
     QApplication::setQuitOnLastWindowClosed(false);
+    installTranslations(app, QLocale());
 
     SingleInstance instance(QDBusConnection::sessionBus(), QApplication::desktopFileName(),
                             SingleInstance::defaultFolder());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/AutostartEntry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -99,7 +100,7 @@ bool XdgAutostartEntry::setEnabled(bool enabled)
         return false;
     }
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath())) {
-        m_error = QStringLiteral("The folder %1 cannot be made.")
+        m_error = QCoreApplication::translate("AutostartEntry", "The folder %1 cannot be made.")
                       .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath()));
         return false;
     }

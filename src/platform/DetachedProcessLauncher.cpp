@@ -10,27 +10,27 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DetachedProcessLauncher", text);
-}
-
 // Why program cannot be run, or nothing when it looks runnable. QProcess reports a failed
 // detached start without a reason, so the usual ones are found first.
 QString whyNotRunnable(const QString &program)
 {
     if (!program.contains(QLatin1Char('/'))) {
         if (QStandardPaths::findExecutable(program).isEmpty())
-            return tr("%1 was not found").arg(program);
+            return QCoreApplication::translate("DetachedProcessLauncher", "%1 was not found")
+                .arg(program);
         return {};
     }
     const QFileInfo file(program);
     if (!file.exists())
-        return tr("%1 does not exist").arg(program);
+        return QCoreApplication::translate("DetachedProcessLauncher", "%1 does not exist")
+            .arg(program);
     if (file.isDir())
-        return tr("%1 is a folder").arg(program);
+        return QCoreApplication::translate("DetachedProcessLauncher", "%1 is a folder")
+            .arg(program);
     if (!file.isExecutable())
-        return tr("%1 may not be run (no permission)").arg(program);
+        return QCoreApplication::translate("DetachedProcessLauncher",
+                                           "%1 may not be run (no permission)")
+            .arg(program);
     return {};
 }
 
@@ -42,7 +42,8 @@ bool DetachedProcessLauncher::startDetached(const QString &commandLine, QString 
     if (!words)
         return false;
     if (words->isEmpty() || words->first().isEmpty()) {
-        whyNot = tr("the command line names no program");
+        whyNot = QCoreApplication::translate("DetachedProcessLauncher",
+                                             "the command line names no program");
         return false;
     }
     QProcess process;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SystemBusCall.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusPendingCallWatcher>
@@ -13,7 +14,7 @@ void callSystemBus(const QDBusMessage &call, int timeoutMs,
     if (!bus.isConnected()) {
         QString why = bus.lastError().message();
         if (why.isEmpty())
-            why = QStringLiteral("no connection to the system bus");
+            why = QCoreApplication::translate("SystemBusCall", "no connection to the system bus");
         const QDBusMessage error = call.createErrorReply(QDBusError::Disconnected, why);
         QTimer::singleShot(0, [answered = std::move(answered), error] { answered(error); });
         return;

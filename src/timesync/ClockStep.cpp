@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timesync/ClockStep.h"
 
+#include <QCoreApplication>
+
 qint64 computeClockStep(const QDateTime &serverUtc, qint64 halfRoundTripMs,
                         const QDateTime &machineUtc)
 {
@@ -19,12 +21,18 @@ QString formatClockDistance(qint64 stepMs)
     const qint64 size = qAbs(stepMs);
     const qint64 tenths = qRound64(double(size) / 100.0);
     if (tenths < 600)
-        return QStringLiteral("%1.%2 s").arg(tenths / 10).arg(tenths % 10);
+        return QCoreApplication::translate("ClockStep", "%1.%2 s", "seconds and tenths")
+            .arg(tenths / 10)
+            .arg(tenths % 10);
     const qint64 seconds = qRound64(double(size) / 1000.0);
     if (seconds < 3600)
-        return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+        return QCoreApplication::translate("ClockStep", "%1 min %2 s")
+            .arg(seconds / 60)
+            .arg(seconds % 60);
     const qint64 minutes = qRound64(double(size) / 60000.0);
-    return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+    return QCoreApplication::translate("ClockStep", "%1 h %2 min")
+        .arg(minutes / 60)
+        .arg(minutes % 60);
 }
 
 ClockReadings readClockPrecisely(const SystemClock &clock)

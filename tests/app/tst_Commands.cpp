@@ -68,7 +68,7 @@ QString observed(const FakePlatform &fakes, const QString &windowTitle)
 QAction *findIn(const QMenu *menu, const QString &caption)
 {
     for (QAction *action : menu->actions()) {
-        if (action->text() == caption)
+        if (QString(action->text()).remove(u'&') == caption) // the mnemonic marker aside
             return action;
         if (action->menu()) {
             if (QAction *found = findIn(action->menu(), caption))

@@ -306,24 +306,24 @@ void TestMainWindow::trayMenuCaptions()
 
     QCOMPARE(menu->objectName(), QStringLiteral("trayMenu"));
     const QStringList expected{
-        "Restore",
+        "&Restore",
         "-",
-        "Adjust Date/Time...",
-        "Adjust From Internet",
+        "A&djust Date/Time...",
+        "Adjust From &Internet",
         "-",
-        "Alarm Timer",
-        "Calendar...",
-        "Set User Clock...",
-        "Start at Login",
+        "Alarm &Timer",
+        "&Calendar...",
+        "Set &User Clock...",
+        "Start at &Login",
         "-",
-        "Help>",
-        "Contents",
+        "&Help>",
+        "&Contents",
         "-",
-        "Horavia Home Page",
-        "About Horavia...",
+        "Horavia Home &Page",
+        "&About Horavia...",
         "<",
         "-",
-        "Exit",
+        "E&xit",
     };
     QCOMPARE(captions(menu), expected);
     for (const QAction *action : menu->actions())

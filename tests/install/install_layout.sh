@@ -3,8 +3,8 @@
 # Installs the build into a scratch DESTDIR and checks what lands there: exactly the files a
 # desktop expects, PNG icons of the sizes their folders name, a desktop entry and AppStream
 # file that point at each other and at the installed program and icon, and a program whose
-# compiled-in data folder is where its help pages (English and translated) and sound were
-# installed.
+# compiled-in data folder is where its help pages (English and translated), translations and
+# sound were installed.
 # Usage: install_layout.sh <build dir> <bin dir> <data dir> <application id> <version> <icon sizes>
 set -eu
 build=$1 bindir=$2 datadir=$3 id=$4 version=$5 sizes=$6
@@ -40,6 +40,7 @@ DESTDIR=$root cmake --install "$build" --component Unspecified >"$work/log" 2>&1
     echo "$datadir/horavia/Help/Help.html"
     for language in de fr es zh_CN ja; do echo "$datadir/horavia/Help/Help.$language.html"; done
     echo "$datadir/horavia/Wav/Wav.WAV"
+    for language in de fr es zh_CN ja; do echo "$datadir/horavia/translations/horavia_$language.qm"; done
     echo "$datadir/applications/$id.desktop"
     echo "$datadir/metainfo/$id.metainfo.xml"
     echo "$datadir/icons/hicolor/scalable/apps/$id.svg"
@@ -62,6 +63,12 @@ for size in $sizes; do
     height=$(((${21} << 24) | (${22} << 16) | (${23} << 8) | ${24}))
     [ "$width" -eq "$size" ] && [ "$height" -eq "$size" ] ||
         fail "$png is ${width}x$height, not ${size}x$size"
+done
+
+# The translations the program loads are compiled ones (Qt's .qm magic number).
+for language in de fr es zh_CN ja; do
+    qm="$root$datadir/horavia/translations/horavia_$language.qm"
+    [ "$(od -An -tx1 -N4 "$qm" | tr -d ' ')" = "3cb86418" ] || fail "$qm is not a compiled translation"
 done
 
 # The program looks for its data in the folder compiled into it, as a UTF-16 literal.
