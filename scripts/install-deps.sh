@@ -10,7 +10,7 @@ packages="
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-wayland
     libgl-dev libxkbcommon-dev libxcb1-dev libwayland-dev libfontconfig-dev
     libgstreamer1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    fonts-liberation tzdata
+    fonts-liberation fonts-dejavu-core tzdata
     xvfb xauth x11-utils weston dbus python3-dbusmock
     desktop-file-utils appstream dpkg-dev
     $*
