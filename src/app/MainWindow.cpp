@@ -69,15 +69,15 @@ MainWindow::MainWindow(Platform &platform, SettingsFile &settings, LastCheckFile
                 windowsCanBePlaced() ? TimeTip::Route::Window : TimeTip::Route::Notification)
 {
     ui->setupUi(this);
-    // Four captioned buttons share a band of 39 pixels; drop the padding so the captions fit.
-    ui->toolBar->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"));
-    ui->toolBar->layout()->setContentsMargins(0, 0, 0, 0);
-    ui->toolBar->layout()->setSpacing(0);
+    // The window takes the size its content asks for in the language, font and scale of the
+    // desktop, and is not resized or maximised by the user.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowIcon(programIcon(ProgramIcon::Horavia));
     ui->actionToolAdjust->setIcon(programIcon(ProgramIcon::ToolAdjust));
     ui->actionToolCalendar->setIcon(programIcon(ProgramIcon::ToolCalendar));
     ui->actionToolTimer->setIcon(programIcon(ProgramIcon::ToolTimer));
     ui->actionToolCity->setIcon(programIcon(ProgramIcon::ToolCity));
+    setUpToolButtons();
     m_windowOrder = new WindowOrder(this);
 
     m_timer = new QTimer(this);
@@ -148,10 +148,51 @@ void MainWindow::startUp()
     for (QLabel *label :
          {ui->worldClockTime1, ui->worldClockTime2, ui->worldClockTime3, ui->worldClockTime4})
         label->setForegroundRole(QPalette::Highlight);
+    fitClockTexts();
 
     adjustSize();
     centreOnScreen(this);
     scheduleNextTick();
+}
+
+void MainWindow::setUpToolButtons()
+{
+    // The tool bar's buttons are reached by Tab like the other controls, and named by their
+    // commands for screen readers also where a style shows only their icons.
+    for (QAction *action : ui->toolBar->actions()) {
+        QWidget *button = ui->toolBar->widgetForAction(action);
+        QString name = action->objectName().mid(int(std::size("action")) - 1);
+        name[0] = name[0].toLower();
+        button->setObjectName(name + QStringLiteral("Button"));
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAccessibleName(action->iconText());
+    }
+}
+
+void MainWindow::fitClockTexts()
+{
+    // The panels' times are a third larger than the desktop's font, in italics.
+    QFont timeFont = font();
+    if (timeFont.pointSizeF() > 0)
+        timeFont.setPointSizeF(timeFont.pointSizeF() * 4 / 3);
+    else
+        timeFont.setPixelSize(timeFont.pixelSize() * 4 / 3);
+    timeFont.setItalic(true);
+    for (QLabel *label :
+         {ui->worldClockTime1, ui->worldClockTime2, ui->worldClockTime3, ui->worldClockTime4})
+        label->setFont(timeFont);
+
+    // Room for the widest date, time and weekday, so that none is cut off and the window
+    // keeps its size from day to day.
+    const QLocale locale;
+    m_clockRoomYear = m_clock.readings.local.date().year();
+    const QFontMetrics metrics = ui->localTimeLabel->fontMetrics();
+    const QString widestLine =
+        joinLocalLine(widestShortDate(metrics, locale, m_clockRoomYear),
+                      widestLongTime(metrics, locale), widestWeekday(metrics, locale));
+    reserveRoom(ui->localTimeLabel, widestLine);
+    reserveRoom(ui->zoneTimeLabel, widestLine);
+    m_panels->reserveRoom(locale, m_clockRoomYear);
 }
 
 void MainWindow::finishStartUp()
@@ -366,6 +407,8 @@ void MainWindow::tick()
 
 void MainWindow::showClocks(const SettingsSnapshot &settings)
 {
+    if (m_clock.readings.local.date().year() != m_clockRoomYear)
+        fitClockTexts();
     const QString localLine = formatLocalLine(m_clock.readings.local);
     if (ui->localTimeLabel->text() != localLine)
         ui->localTimeLabel->setText(localLine);
@@ -452,6 +495,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_panels)
+        fitClockTexts();
     if (event->type() == QEvent::WindowStateChange && m_clocksBehind && !isMinimized() &&
         isVisible())
         catchUpClocks();

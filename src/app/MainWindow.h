@@ -91,6 +91,9 @@ private:
     // The tray icon and the settings warning, once the window has been painted.
     void finishStartUp();
     void reportUnreadableSettings();
+    void setUpToolButtons();
+    // The panels' time font, and room in the clock labels for their widest texts.
+    void fitClockTexts();
     void connectCommands();
     void connectDoubleClicks();
     void scheduleNextTick();
@@ -123,6 +126,7 @@ private:
     WindowOrder *m_windowOrder = nullptr;
     QTimer *m_timer = nullptr;
     bool m_clocksBehind = false; // ticks passed while the window was hidden
+    int m_clockRoomYear = 0;     // the year fitClockTexts() made room for
     bool m_startUpFinishing = false;
     bool m_startUpFinished = false;
     bool m_exiting = false;

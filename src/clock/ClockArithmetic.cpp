@@ -94,7 +94,12 @@ QString formatWeekday(const QDate &date, const QLocale &locale)
 
 QString formatLocalLine(const QDateTime &time, const QLocale &locale)
 {
+    return joinLocalLine(formatShortDate(time, locale), formatLongTime(time.time(), locale),
+                         formatWeekday(time.date(), locale));
+}
+
+QString joinLocalLine(const QString &date, const QString &time, const QString &weekday)
+{
     static const QString gap = QStringLiteral("   ");
-    return formatShortDate(time, locale) + gap + formatLongTime(time.time(), locale) + gap +
-           formatWeekday(time.date(), locale);
+    return date + gap + time + gap + weekday;
 }

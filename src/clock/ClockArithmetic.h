@@ -70,6 +70,8 @@ QString formatLongTime(const QTime &time, const QLocale &locale = QLocale());   
 QString formatWeekday(const QDate &date, const QLocale &locale = QLocale());       // "dddd"
 // The local line: date, time and weekday with three blanks between them.
 QString formatLocalLine(const QDateTime &time, const QLocale &locale = QLocale());
+// The local line of the given texts.
+QString joinLocalLine(const QString &date, const QString &time, const QString &weekday);
 
 // The locale's time format with hours, minutes and seconds and its AM/PM marker, without
 // a zone name.

@@ -399,8 +399,9 @@ void TestClockTick::timeLabelsStandOut()
     for (const char *name :
          {"worldClockTime1", "worldClockTime2", "worldClockTime3", "worldClockTime4"}) {
         const auto *label = m_window->findChild<QLabel *>(QString::fromLatin1(name));
-        QCOMPARE(label->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(label->font().pointSize(), 12);
+        // The desktop's font, a third larger, in italics.
+        QCOMPARE(label->font().family(), QApplication::font().family());
+        QCOMPARE(label->font().pointSizeF(), QApplication::font().pointSizeF() * 4 / 3);
         QVERIFY(label->font().italic());
         QCOMPARE(label->foregroundRole(), QPalette::Highlight);
     }

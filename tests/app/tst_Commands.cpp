@@ -68,7 +68,8 @@ QString observed(const FakePlatform &fakes, const QString &windowTitle)
 QAction *findIn(const QMenu *menu, const QString &caption)
 {
     for (QAction *action : menu->actions()) {
-        if (QString(action->text()).remove(u'&') == caption) // the mnemonic marker aside
+        // The caption as it shows, without the mark of its mnemonic.
+        if (QString(action->text()).remove(u'&') == caption)
             return action;
         if (action->menu()) {
             if (QAction *found = findIn(action->menu(), caption))
