@@ -11,7 +11,7 @@ packages="
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgl-dev libxkbcommon-dev libxcb1-dev libwayland-dev libfontconfig-dev
     libgstreamer1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    fonts-liberation fonts-dejavu-core tzdata
+    fonts-liberation fonts-dejavu-core fonts-wqy-microhei tzdata
     xvfb xauth x11-utils weston dbus python3-dbusmock
     desktop-file-utils appstream dpkg-dev
     $*
