@@ -3,9 +3,9 @@
 #include "ui_AlarmEditor.h"
 
 #include "alarm/FileChooser.h"
+#include "alarm/TextBoxHeight.h"
 #include "platform/CommandLine.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLocale>
 
@@ -39,14 +39,7 @@ AlarmEditor::AlarmEditor(const std::optional<Alarm> &alarm, const QDateTime &now
       ui(std::make_unique<Ui::AlarmEditor>()), m_files(files)
 {
     ui->setupUi(this);
-    setFixedSize(size());
-
-    // These controls use the desktop's own font rather than the dialog's Arial.
-    for (QWidget *control :
-         {static_cast<QWidget *>(ui->messageEdit), static_cast<QWidget *>(ui->soundBox),
-          static_cast<QWidget *>(ui->programBox), static_cast<QWidget *>(ui->shutdownBox),
-          static_cast<QWidget *>(ui->repeatSoundBox)})
-        control->setFont(QApplication::font());
+    setHeightInLines(ui->messageEdit, 2);
 
     // Naive calendar readings: no zone rule may move what the user sets.
     ui->timeEdit->setTimeSpec(Qt::UTC);

@@ -2,6 +2,9 @@
 #include "alarm/AlarmNotice.h"
 #include "ui_AlarmNotice.h"
 
+#include "alarm/TextBoxHeight.h"
+
+#include <QKeyEvent>
 #include <QPushButton>
 
 AlarmNotice::AlarmNotice(QWidget *parent)
@@ -10,8 +13,11 @@ AlarmNotice::AlarmNotice(QWidget *parent)
       ui(std::make_unique<Ui::AlarmNotice>())
 {
     ui->setupUi(this);
-    setFixedSize(size());
+    setHeightInLines(ui->messageText, 4);
     setAttribute(Qt::WA_DeleteOnClose);
+    // It opens while the user may be typing elsewhere: it comes to the front but leaves the
+    // keyboard where it is until the user turns to it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     connect(ui->acceptButton, &QPushButton::clicked, this, [this] { answer(Answer::Accept); });
     connect(ui->modifyButton, &QPushButton::clicked, this, [this] { answer(Answer::Modify); });
@@ -40,17 +46,23 @@ int AlarmNotice::snoozeMinutes() const
 void AlarmNotice::showProgramFailure(const QString &reason)
 {
     ui->programFailureText->setText(tr("The program could not be started: %1").arg(reason));
-    if (ui->programFailureText->isVisibleTo(this))
-        return;
-    // The line goes between the message and the buttons, which move down to make room.
-    const int room = ui->programFailureText->height();
-    for (QWidget *control :
-         {static_cast<QWidget *>(ui->acceptButton), static_cast<QWidget *>(ui->modifyButton),
-          static_cast<QWidget *>(ui->deleteButton), static_cast<QWidget *>(ui->snoozeMinutesBox),
-          static_cast<QWidget *>(ui->snoozeButton)})
-        control->move(control->x(), control->y() + room);
+    // The line goes between the message and the buttons; the window grows to make room.
     ui->programFailureText->show();
-    setFixedSize(width(), height() + room);
+}
+
+void AlarmNotice::keyPressEvent(QKeyEvent *event)
+{
+    // A focused button takes Enter itself. In the minutes box Enter snoozes for the minutes
+    // typed; on the message, where the window's focus starts, it does nothing, so that an
+    // Enter meant for another window never answers the alarm.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && ui->snoozeMinutesBox->hasFocus()) {
+        answer(Answer::Snooze);
+        return;
+    }
+    if (enter && ui->messageText->hasFocus())
+        return;
+    QDialog::keyPressEvent(event);
 }
 
 void AlarmNotice::reject()

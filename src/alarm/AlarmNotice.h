@@ -15,7 +15,9 @@ class AlarmNotice;
 // The notice of a ringing alarm: its message and the buttons Accept, Modify, Delete and
 // Snooze (with its length), which act on the alarm shown. It reads and writes nothing; its
 // owner carries out what the answer asks. Any button, Escape and the close box close (and
-// so destroy) the window.
+// so destroy) the window. It opens without taking the keyboard. Enter presses the focused
+// button and snoozes in the minutes box, but does nothing on the message, where focus
+// starts; Alt with a button's letter answers.
 class AlarmNotice final : public QDialog
 {
     Q_OBJECT
@@ -45,6 +47,9 @@ public:
 
     // Escape and the close box answer like Accept.
     void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 signals:
     // A button or the close box was used; comes before the button's own signal.

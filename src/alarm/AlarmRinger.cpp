@@ -226,7 +226,9 @@ AlarmNotice *AlarmRinger::showNotice(Ringing *ringing, int snoozeMinutes)
     const int step = int(m_notices.size() % NoticeSteps) * NoticeStep;
     notice->move(notice->pos() + QPoint(step, step));
     m_notices.append(notice);
-    bringToFront(notice);
+    // In front, but without the keyboard: keys typed elsewhere must not answer it.
+    notice->show();
+    notice->raise();
     return notice;
 }
 

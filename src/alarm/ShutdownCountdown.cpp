@@ -16,9 +16,11 @@ ShutdownCountdown::ShutdownCountdown(PowerControl &power, QWidget *parent,
       ui(std::make_unique<Ui::ShutdownCountdown>()), m_power(power)
 {
     ui->setupUi(this);
-    setFixedSize(size());
     setAttribute(Qt::WA_DeleteOnClose);
-    ui->warningIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    ui->warningIcon->setPixmap(style()
+                                   ->standardIcon(QStyle::SP_MessageBoxWarning)
+                                   .pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
     showSecondsLeft();
 
     connect(ui->shutDownNowButton, &QPushButton::clicked, this, &ShutdownCountdown::shutDownNow);
@@ -80,9 +82,8 @@ void ShutdownCountdown::poweredOff(const PowerOffResult &result)
                    : tr("The computer was not shut down: %1").arg(result.detail);
         break;
     }
-    // The window stays open with what happened; the whole text is in the tip when it is long.
+    // The window stays open with what happened, growing to show all of it.
     ui->countdownLabel->setText(text);
-    ui->countdownLabel->setToolTip(text);
     ui->shutDownNowButton->setEnabled(true);
 }
 

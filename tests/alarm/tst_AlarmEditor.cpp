@@ -5,6 +5,7 @@
 #include "alarm/FileChooser.h"
 #include "settings/SettingsFile.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
@@ -158,8 +159,8 @@ void TestAlarmEditor::layout()
 {
     openEditor();
     QCOMPARE(m_editor->windowTitle(), QStringLiteral(" Alarm"));
-    QCOMPARE(m_editor->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(m_editor->font().pointSize(), 9);
+    // The desktop's font; a size that the content sets and the user cannot change.
+    QCOMPARE(m_editor->font(), QApplication::font());
     QCOMPARE(m_editor->minimumSize(), m_editor->maximumSize());
     QVERIFY(!m_editor->isModal());
 
@@ -182,11 +183,13 @@ void TestAlarmEditor::layout()
         {"okButton", "OK"},
         {"deleteButton", "Delete"},
         {"closeButton", "Close"}};
+    // As shown, without the marks of their Alt letters.
+    const auto shown = [](QString text) { return text.remove(QLatin1Char('&')); };
     for (const auto &[name, text] : texts)
-        QCOMPARE(control<QAbstractButton>(name)->text(), QString::fromUtf8(text));
-    QCOMPARE(control<QLabel>("timeLabel")->text(), QStringLiteral("Time"));
-    QCOMPARE(control<QLabel>("messageLabel")->text(), QStringLiteral("Message"));
-    QCOMPARE(control<QLabel>("programLabel")->text(), QStringLiteral("Exe File"));
+        QCOMPARE(shown(control<QAbstractButton>(name)->text()), QString::fromUtf8(text));
+    QCOMPARE(shown(control<QLabel>("timeLabel")->text()), QStringLiteral("Time"));
+    QCOMPARE(shown(control<QLabel>("messageLabel")->text()), QStringLiteral("Message"));
+    QCOMPARE(shown(control<QLabel>("programLabel")->text()), QStringLiteral("Exe File"));
     const QStringList dayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     for (qsizetype day = 0; day < 7; ++day)
         QCOMPARE(m_editor->findChild<QCheckBox *>(DayBoxes[day])->text(), dayNames[day]);

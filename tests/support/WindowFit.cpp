@@ -119,6 +119,14 @@ void checkOverlaps(const QWidget *parent, QStringList &faults)
         if (child && isOurs(child) && child->isVisible())
             children << child;
     }
+    // A child that reaches past its parent's edge is cut there, whatever room it has itself.
+    const bool scrolled =
+        parent->parentWidget() && qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
+    for (const QWidget *child : children) {
+        if (!scrolled && !parent->rect().contains(child->geometry()))
+            faults << QStringLiteral("%1 reaches past the edge of %2")
+                          .arg(child->objectName(), parent->objectName());
+    }
     for (qsizetype i = 0; i < children.size(); ++i) {
         for (qsizetype j = i + 1; j < children.size(); ++j) {
             if (children[i]->geometry().intersects(children[j]->geometry()))

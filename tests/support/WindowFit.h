@@ -13,8 +13,9 @@ class QWidget;
 
 // Checks that a laid-out window shows all of its texts. Returns one line per fault: a
 // label, button, check box, radio button, group box title, combo box or editor whose text
-// needs more room than it has, or two visible sibling widgets that overlap. Call it on a
-// window that has been shown (so its layouts have run); hidden widgets are not checked.
+// needs more room than it has, two visible sibling widgets that overlap, or a widget that
+// reaches past the edge of the one it is in. Call it on a window that has been shown (so its
+// layouts have run); hidden widgets are not checked.
 QStringList cutOffTexts(const QWidget *window);
 
 // A translation that makes every text about 40 % longer and adds letters with accents and
