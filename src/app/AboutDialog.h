@@ -27,6 +27,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void openLink(const QObject *link);
+
     ShellOpener &m_shell;
     std::unique_ptr<Ui::AboutDialog> ui;
 };
