@@ -10,6 +10,29 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// The side of the picture on the accent strip.
+constexpr int PictureSide = 32;
+
+// The width of the weekday box: room for the longest weekday name of the locale.
+int weekdayBoxWidth(const QLineEdit &box, const QLocale &locale)
+{
+    int widest = 0;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        widest = qMax(
+            widest, box.fontMetrics().horizontalAdvance(locale.dayName(day, QLocale::LongFormat)));
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+    const QSize text(widest + box.fontMetrics().averageCharWidth(), box.sizeHint().height());
+    return box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &box).width();
+}
+
+} // namespace
 
 QString weekdayName(const QDate &date, const QLocale &locale)
 {
@@ -23,13 +46,10 @@ CalendarWindow::CalendarWindow(const SystemClock &clock, QWidget *parent)
       ui(std::make_unique<Ui::CalendarWindow>())
 {
     ui->setupUi(this);
-    setFixedSize(size());
     setAttribute(Qt::WA_DeleteOnClose);
 
-    const QIcon icon = programIcon(ProgramIcon::Calendar);
-    setWindowIcon(icon);
-    // The picture's 32-pixel rendition (64 at 200 %); the label stretches it to its 29 x 31.
-    ui->iconLabel->setPixmap(icon.pixmap(QSize(32, 32)));
+    setWindowIcon(programIcon(ProgramIcon::Calendar));
+    showPicture(*ui->iconLabel, ProgramIcon::Calendar, PictureSide);
 
     // The strip down the left takes the highlight colour, the accent desktops give the frame
     // of the active window; the panel around it the highlighted-text colour.
@@ -37,6 +57,7 @@ CalendarWindow::CalendarWindow(const SystemClock &clock, QWidget *parent)
     ui->accentStrip->setBackgroundRole(QPalette::Highlight);
     ui->monthPanel->setBackgroundRole(QPalette::Base);
     ui->monthPanel->setForegroundRole(QPalette::Text);
+    ui->weekdayEdit->setMinimumWidth(weekdayBoxWidth(*ui->weekdayEdit, QLocale()));
 
     connect(ui->dateEdit, &QDateEdit::dateChanged, this, &CalendarWindow::showWeekday);
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -46,7 +67,8 @@ CalendarWindow::CalendarWindow(const SystemClock &clock, QWidget *parent)
     showWeekday(today);
     ui->monthCalendar->setSelectedDate(today);
     ui->monthCalendar->setCurrentPage(today.year(), today.month());
-    centreMonthCalendar();
+    // Close is the default button, for Enter; the focus starts on the calendar all the same.
+    ui->monthCalendar->setFocus();
 }
 
 CalendarWindow::~CalendarWindow() = default;
@@ -54,17 +76,4 @@ CalendarWindow::~CalendarWindow() = default;
 void CalendarWindow::showWeekday(const QDate &date)
 {
     ui->weekdayEdit->setText(weekdayName(date, QLocale()));
-}
-
-void CalendarWindow::centreMonthCalendar()
-{
-    // The month calendar takes its natural size, as far as the panel has room for it, and
-    // is centred across the panel; its top stays where it is.
-    QCalendarWidget *monthCalendar = ui->monthCalendar;
-    monthCalendar->ensurePolished();
-    const QRect inner = ui->monthPanel->contentsRect();
-    const QSize room(inner.width(), inner.y() + inner.height() - monthCalendar->y());
-    monthCalendar->resize(monthCalendar->sizeHint().boundedTo(room));
-    monthCalendar->move(inner.x() + (inner.width() - monthCalendar->width()) / 2,
-                        monthCalendar->y());
 }

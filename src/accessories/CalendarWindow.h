@@ -28,7 +28,6 @@ public:
 
 private:
     void showWeekday(const QDate &date);
-    void centreMonthCalendar();
 
     std::unique_ptr<Ui::CalendarWindow> ui;
 };

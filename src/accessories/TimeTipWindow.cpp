@@ -16,6 +16,11 @@ namespace {
 constexpr int RightMargin = 200 / 15;
 constexpr int BottomMargin = 600 / 15;
 
+constexpr int PictureSide = 27;
+
+// The time stands larger than the caption: 14.25 pt beside 9.
+constexpr qreal TimeFontScale = 14.25 / 9.0;
+
 } // namespace
 
 QPoint tipPosition(const QRect &availableGeometry, const QSize &windowSize)
@@ -31,7 +36,6 @@ TimeTipWindow::TimeTipWindow(QWidget *parent)
       ui(std::make_unique<Ui::TimeTipWindow>())
 {
     ui->setupUi(this);
-    setFixedSize(size());
     setAttribute(Qt::WA_DeleteOnClose);
     // A tip that popped up must not take the keyboard from what the user is typing into.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -39,9 +43,9 @@ TimeTipWindow::TimeTipWindow(QWidget *parent)
     ui->tipFrame->setBackgroundRole(QPalette::ToolTipBase);
     ui->tipFrame->setForegroundRole(QPalette::WindowText);
     QFont timeFont = ui->timeLabel->font();
-    timeFont.setPointSizeF(14.25);
+    timeFont.setPointSizeF(timeFont.pointSizeF() * TimeFontScale);
     ui->timeLabel->setFont(timeFont);
-    ui->iconLabel->setPixmap(programIcon(ProgramIcon::TimeTip).pixmap(ui->iconLabel->size()));
+    showPicture(*ui->iconLabel, ProgramIcon::TimeTip, PictureSide);
 
     // A click closes the tip everywhere but on its icon, which swallows its own clicks.
     for (QWidget *part :
@@ -49,6 +53,7 @@ TimeTipWindow::TimeTipWindow(QWidget *parent)
           static_cast<QWidget *>(ui->captionLabel), static_cast<QWidget *>(ui->timeLabel)})
         part->installEventFilter(this);
 
+    adjustSize();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(tipPosition(screen->availableGeometry(), size()));
 
@@ -64,6 +69,12 @@ TimeTipWindow::~TimeTipWindow() = default;
 void TimeTipWindow::setTimeText(const QString &text)
 {
     ui->timeLabel->setText(text);
+    // A longer time ("10:30:00 AM" in a large font) widens the tip; it grows to the left and
+    // upwards, so it stays where it was placed.
+    const QRect before = geometry();
+    adjustSize();
+    if (size() != before.size())
+        move(before.bottomRight() - QPoint(width() - 1, height() - 1));
 }
 
 bool TimeTipWindow::eventFilter(QObject *watched, QEvent *event)

@@ -12,7 +12,8 @@ class AboutDialog;
 class ShellOpener;
 
 // The About box: the product's name and version, its web page and its mail address as
-// links that a click opens with the desktop's programs, and "OK". Shown with show(), it
+// links that a click, or Enter or Space once Tab has reached them, opens with the desktop's
+// programs, and "OK". Shown with show(), it
 // blocks no other window; OK, Escape or the title bar's close button close it.
 class AboutDialog final : public QDialog
 {
@@ -27,6 +28,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void openLink(const QObject *link);
+
     ShellOpener &m_shell;
     std::unique_ptr<Ui::AboutDialog> ui;
 };

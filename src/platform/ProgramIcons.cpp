@@ -3,6 +3,7 @@
 
 #include <QDirIterator>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QResource>
 
@@ -78,4 +79,9 @@ QIcon programIcon(ProgramIcon icon)
     if (result.isNull())
         qWarning("Horavia: no renditions of the icon %s", qPrintable(folder));
     return result;
+}
+
+void showPicture(QLabel &label, ProgramIcon icon, int side)
+{
+    label.setPixmap(programIcon(icon).pixmap(QSize(side, side), label.devicePixelRatioF()));
 }

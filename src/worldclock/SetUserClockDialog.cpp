@@ -5,9 +5,20 @@
 #include "platform/ProgramIcons.h"
 #include "worldclock/CityCatalogue.h"
 
+#include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QtMath>
+
+namespace {
+
+// How many entries each list shows at once: three and the top half of a fourth, which tells
+// that the list scrolls.
+constexpr qreal VisibleRows = 3.5;
+
+} // namespace
 
 SetUserClockDialog::SetUserClockDialog(const WorldClocks &shown, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -15,7 +26,6 @@ SetUserClockDialog::SetUserClockDialog(const WorldClocks &shown, QWidget *parent
       ui(std::make_unique<Ui::SetUserClockDialog>())
 {
     ui->setupUi(this);
-    setFixedSize(size());
 
     connect(ui->saveButton, &QPushButton::clicked, this,
             [this] { emit clocksChosen(selection()); });
@@ -24,6 +34,8 @@ SetUserClockDialog::SetUserClockDialog(const WorldClocks &shown, QWidget *parent
     connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     fillLists(shown);
+    for (int clock = 1; clock <= WorldClockCount; ++clock)
+        fitList(clock);
 }
 
 SetUserClockDialog::~SetUserClockDialog() = default;
@@ -59,6 +71,30 @@ void SetUserClockDialog::fillLists(const WorldClocks &shown)
         list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         list->scrollTo(index);
     }
+}
+
+void SetUserClockDialog::fitList(int clock)
+{
+    // The list is as wide as its longest entry with the scroll bar beside it, and as high as
+    // VisibleRows entries, in the font and at the scale it is shown in. The form leaves its
+    // size hint aside (Ignored), so this is the size the dialog gives it, or more where the
+    // group's title needs more.
+    QListWidget *list = listFor(clock);
+    list->ensurePolished();
+    int widest = 0;
+    int rowHeight = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        const QSize entry = list->sizeHintForIndex(list->model()->index(row, 0));
+        widest = qMax(widest, entry.width());
+        rowHeight = qMax(rowHeight, entry.height());
+    }
+    const int frame = 2 * list->frameWidth();
+    list->setMinimumSize(widest + list->verticalScrollBar()->sizeHint().width() + frame,
+                         qCeil(rowHeight * VisibleRows) + frame);
+
+    // A screen reader names the list by its group's title, as a sighted user does.
+    QString title = qobject_cast<const QGroupBox *>(list->parentWidget())->title();
+    list->setAccessibleName(title.remove(QLatin1Char('&')));
 }
 
 ChosenClocks SetUserClockDialog::selection() const

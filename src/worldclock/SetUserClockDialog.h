@@ -38,6 +38,7 @@ signals:
 
 private:
     void fillLists(const WorldClocks &shown);
+    void fitList(int clock);
     QListWidget *listFor(int clock) const;
 
     std::unique_ptr<Ui::SetUserClockDialog> ui;

@@ -4,6 +4,8 @@
 #include "FakePlatform.h"
 #include "app/ProductInfo.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,6 +23,8 @@ private slots:
     void click();
     void closing_data();
     void closing();
+    void linksFromTheKeyboard_data();
+    void linksFromTheKeyboard();
 };
 
 namespace {
@@ -37,12 +41,12 @@ void TestAboutDialog::windowAndTexts()
     FakeShellOpener shell;
     AboutDialog about(shell);
     QCOMPARE(about.windowTitle(), QStringLiteral(" About Horavia"));
-    QCOMPARE(about.size(), QSize(323, 105));
+    // It takes the size its layout needs and cannot be resized.
     QCOMPARE(about.minimumSize(), about.maximumSize());
     QVERIFY(!about.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!about.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(about.font().family(), QStringLiteral("Arial"));
-    QCOMPARE(about.font().pointSizeF(), 9.0);
+    // The desktop's font; the name and the links a little larger.
+    QCOMPARE(about.font(), QApplication::font());
 
     QVERIFY(!label(&about, QStringLiteral("iconLabel"))->pixmap().isNull());
     QCOMPARE(label(&about, QStringLiteral("titleLabel"))->text(), QStringLiteral("Horavia 1.21"));
@@ -51,8 +55,8 @@ void TestAboutDialog::windowAndTexts()
              QStringLiteral("Mail:") + contactMailAddress());
     for (const char *name : {"titleLabel", "webLinkLabel", "mailLinkLabel"}) {
         QLabel *text = label(&about, QString::fromLatin1(name));
-        QCOMPARE(text->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(text->font().pointSizeF(), 10.5);
+        QCOMPARE(text->font().family(), QApplication::font().family());
+        QCOMPARE(text->font().pointSizeF(), QApplication::font().pointSizeF() * 10.5 / 9);
         // The whole text fits its box.
         QVERIFY2(text->fontMetrics().horizontalAdvance(text->text()) <= text->width(), name);
     }
@@ -111,13 +115,16 @@ void TestAboutDialog::click()
 void TestAboutDialog::closing_data()
 {
     QTest::addColumn<bool>("escape");
-    QTest::newRow("OK") << false;
-    QTest::newRow("Escape") << true;
+    QTest::addColumn<int>("key"); // 0: a click on OK
+    QTest::newRow("OK") << false << 0;
+    QTest::newRow("Enter") << false << int(Qt::Key_Return);
+    QTest::newRow("Escape") << true << int(Qt::Key_Escape);
 }
 
 void TestAboutDialog::closing()
 {
     QFETCH(bool, escape);
+    QFETCH(int, key);
     FakeShellOpener shell;
     AboutDialog about(shell);
     QSignalSpy finished(&about, &QDialog::finished);
@@ -125,8 +132,8 @@ void TestAboutDialog::closing()
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QVERIFY(!about.isModal());
 
-    if (escape)
-        QTest::keyClick(&about, Qt::Key_Escape);
+    if (key != 0)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     else
         QTest::mouseClick(about.findChild<QPushButton *>(QStringLiteral("okButton")),
                           Qt::LeftButton);
@@ -135,6 +142,51 @@ void TestAboutDialog::closing()
              escape ? int(QDialog::Rejected) : int(QDialog::Accepted));
     QVERIFY(!about.isVisible());
     QVERIFY(shell.opened.isEmpty());
+}
+
+void TestAboutDialog::linksFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QList<QUrl>>("opened");
+
+    const QList<QUrl> web{QUrl(productWebAddress())};
+    const QList<QUrl> mail{QUrl(QStringLiteral("mailto:") + contactMailAddress())};
+    QTest::newRow("web link, Enter") << 1 << int(Qt::Key_Return) << web;
+    QTest::newRow("web link, Space") << 1 << int(Qt::Key_Space) << web;
+    QTest::newRow("mail link, Enter") << 2 << int(Qt::Key_Enter) << mail;
+    QTest::newRow("mail link, a letter") << 2 << int(Qt::Key_A) << QList<QUrl>{};
+}
+
+void TestAboutDialog::linksFromTheKeyboard()
+{
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(QList<QUrl>, opened);
+
+    FakeShellOpener shell;
+    AboutDialog about(shell);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QApplication::setActiveWindow(&about);
+
+    // The focus starts on OK; Tab goes to the web link, then to the mail link.
+    QTRY_COMPARE(QApplication::focusWidget(), about.findChild<QPushButton *>("okButton"));
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QLabel *link = label(&about, QLatin1String(tabs == 1 ? "webLinkLabel" : "mailLinkLabel"));
+    QCOMPARE(QApplication::focusWidget(), link);
+    QVERIFY(link->font().underline());
+
+    QTest::keyClick(link, Qt::Key(key));
+    QCOMPARE(shell.opened, opened);
+    QVERIFY(about.isVisible());
+
+    // A screen reader speaks the link's text, and names the picture.
+    QCOMPARE(QAccessible::queryAccessibleInterface(link)->text(QAccessible::Name), link->text());
+    QVERIFY(!QAccessible::queryAccessibleInterface(label(&about, QStringLiteral("iconLabel")))
+                 ->text(QAccessible::Name)
+                 .isEmpty());
 }
 
 QTEST_MAIN(TestAboutDialog)

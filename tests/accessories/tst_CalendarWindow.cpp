@@ -3,6 +3,7 @@
 
 #include "FakeSystemClock.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QFrame>
@@ -32,6 +33,7 @@ private slots:
     void choosingADayInTheMonthChangesNothingElse();
     void typedTextIsOverwrittenByTheNextChange();
     void monthCalendarCentred();
+    void keyboardAndScreenReader();
     void close_data();
     void close();
 
@@ -75,8 +77,11 @@ void TestCalendarWindow::cleanup()
 void TestCalendarWindow::windowAndControls()
 {
     CalendarWindow calendar(*m_clock);
+    calendar.setAttribute(Qt::WA_DeleteOnClose, false);
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
     QCOMPARE(calendar.windowTitle(), QStringLiteral(" Calendar"));
-    QCOMPARE(calendar.size(), QSize(362, 244));
+    // It takes the size its layout needs and cannot be resized.
     QCOMPARE(calendar.minimumSize(), calendar.maximumSize());
     QVERIFY(!calendar.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!calendar.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -84,7 +89,6 @@ void TestCalendarWindow::windowAndControls()
     QVERIFY(!calendar.isModal());
 
     auto *calendarPanel = control<QFrame>(&calendar, "calendarPanel");
-    QCOMPARE(calendarPanel->geometry(), QRect(8, 10, 345, 163));
     QCOMPARE(calendarPanel->backgroundRole(), QPalette::HighlightedText);
     auto *accentStrip = control<QLabel>(&calendar, "accentStrip");
     QCOMPARE(accentStrip->parentWidget(), calendarPanel);
@@ -92,8 +96,10 @@ void TestCalendarWindow::windowAndControls()
     QVERIFY(accentStrip->autoFillBackground());
     QVERIFY(accentStrip->text().isEmpty());
     auto *iconLabel = control<QLabel>(&calendar, "iconLabel");
-    QVERIFY(iconLabel->hasScaledContents());
     QVERIFY(!iconLabel->pixmap().isNull());
+    // The picture lies on the accent strip.
+    QVERIFY(accentStrip->geometry().contains(
+        QRect(iconLabel->mapTo(calendarPanel, QPoint(0, 0)), iconLabel->size())));
     auto *monthPanel = control<QFrame>(&calendar, "monthPanel");
     QCOMPARE(monthPanel->parentWidget(), calendarPanel);
     QCOMPARE(monthPanel->backgroundRole(), QPalette::Base);
@@ -107,7 +113,7 @@ void TestCalendarWindow::windowAndControls()
     QVERIFY(weekdayEdit->alignment().testFlag(Qt::AlignHCenter));
     auto *closeButton = control<QPushButton>(&calendar, "closeButton");
     QCOMPARE(closeButton->parentWidget(), weekdayGroup);
-    QCOMPARE(closeButton->text(), QStringLiteral("Close"));
+    QCOMPARE(closeButton->text(), QStringLiteral("&Close"));
 }
 
 void TestCalendarWindow::opensOnTheLocalDate()
@@ -235,12 +241,43 @@ void TestCalendarWindow::monthCalendarCentred()
     QCOMPARE(monthView->y(), 8);
 }
 
+void TestCalendarWindow::keyboardAndScreenReader()
+{
+    CalendarWindow calendar(*m_clock);
+    calendar.setAttribute(Qt::WA_DeleteOnClose, false);
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+
+    // Tab goes from the month calendar to the date, the weekday and Close.
+    QStringList visited;
+    QWidget *first = control<QCalendarWidget>(&calendar, "monthCalendar");
+    QWidget *widget = first;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && !widget->objectName().startsWith(u"qt_"))
+            visited << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    QCOMPARE(visited, QStringList({"monthCalendar", "dateEdit", "weekdayEdit", "closeButton"}));
+
+    // It opens with the focus on the month calendar.
+    QVERIFY(first->hasFocus());
+
+    // Every control without a text of its own has a name a screen reader speaks.
+    for (const char *name : {"iconLabel", "dateEdit", "weekdayEdit"}) {
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(control<QWidget>(&calendar, name));
+        QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), name);
+    }
+}
+
 void TestCalendarWindow::close_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("Close button") << QStringLiteral("button");
     QTest::newRow("title-bar close") << QStringLiteral("close");
     QTest::newRow("Escape") << QStringLiteral("escape");
+    QTest::newRow("Enter") << QStringLiteral("enter");
+    QTest::newRow("Alt+C") << QStringLiteral("alt+c");
 }
 
 void TestCalendarWindow::close()
@@ -254,8 +291,12 @@ void TestCalendarWindow::close()
         QTest::mouseClick(control<QPushButton>(calendar, "closeButton"), Qt::LeftButton);
     else if (how == QLatin1String("close"))
         calendar->close();
-    else
+    else if (how == QLatin1String("escape"))
         QTest::keyClick(calendar, Qt::Key_Escape);
+    else if (how == QLatin1String("enter"))
+        QTest::keyClick(dateEdit(calendar), Qt::Key_Return);
+    else
+        QTest::keyClick(calendar, Qt::Key_C, Qt::AltModifier); // clicks a moment later
     QTRY_VERIFY(!calendar);
 }
 

@@ -24,6 +24,7 @@ private slots:
     void position();
     void windowAndControls();
     void placedOnTheScreen();
+    void growsForALongTime();
     void tickShowsTheTimeInTheUserFormat_data();
     void tickShowsTheTimeInTheUserFormat();
     void lateTickShowsOnce();
@@ -94,7 +95,10 @@ void TestTimeTip::position()
 void TestTimeTip::windowAndControls()
 {
     TimeTipWindow tip;
-    QCOMPARE(tip.size(), QSize(144, 95));
+    tip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tip));
+    // At least as large as it always was, larger where its texts need it; not resizable.
+    QVERIFY(tip.width() >= 144 && tip.height() >= 95);
     QCOMPARE(tip.minimumSize(), tip.maximumSize());
     const Qt::WindowFlags flags = tip.windowFlags();
     QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
@@ -106,24 +110,24 @@ void TestTimeTip::windowAndControls()
 
     auto *tipFrame = part<QFrame>(&tip, "tipFrame");
     QVERIFY(tipFrame);
-    QCOMPARE(tipFrame->geometry(), QRect(0, 0, 144, 95));
+    QCOMPARE(tipFrame->geometry(), tip.rect());
     QCOMPARE(tipFrame->backgroundRole(), QPalette::ToolTipBase);
     QVERIFY(tipFrame->autoFillBackground());
 
     auto *iconLabel = part<QLabel>(&tip, "iconLabel");
-    QCOMPARE(iconLabel->geometry(), QRect(8, 8, 27, 27));
-    QVERIFY(iconLabel->hasScaledContents());
+    QCOMPARE(iconLabel->geometry(), QRect(QPoint(8, 8), QSize(27, 27)));
     QVERIFY(!iconLabel->pixmap().isNull());
+    QCOMPARE(iconLabel->pixmap().deviceIndependentSize(), QSizeF(27, 27));
 
     auto *captionLabel = part<QLabel>(&tip, "captionLabel");
     QCOMPARE(captionLabel->text(), QStringLiteral("Horavia Tips"));
-    QCOMPARE(captionLabel->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(captionLabel->font().pointSizeF(), 9.0);
+    QCOMPARE(captionLabel->font(), QApplication::font());
     QVERIFY(captionLabel->alignment().testFlag(Qt::AlignHCenter));
 
     auto *timeLabel = part<QLabel>(&tip, "timeLabel");
-    QCOMPARE(timeLabel->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(timeLabel->font().pointSizeF(), 14.25);
+    // The time stands larger than the desktop's font: 14.25 pt beside 9.
+    QCOMPARE(timeLabel->font().family(), QApplication::font().family());
+    QCOMPARE(timeLabel->font().pointSizeF(), QApplication::font().pointSizeF() * 14.25 / 9);
     QVERIFY(timeLabel->alignment().testFlag(Qt::AlignHCenter));
 
     QTimer *timer = closeTimer(&tip);
@@ -140,6 +144,30 @@ void TestTimeTip::placedOnTheScreen()
     QCOMPARE(tip.pos(), tipPosition(available, tip.size()));
     tip.show();
     QCOMPARE(tip.pos(), tipPosition(available, tip.size()));
+}
+
+void TestTimeTip::growsForALongTime()
+{
+    // A large desktop font and a time with a day period: the tip widens to show all of it,
+    // and grows to the left and upwards from where it was placed.
+    const QFont normal = QApplication::font();
+    QFont large = normal;
+    large.setPointSizeF(normal.pointSizeF() * 2);
+    QApplication::setFont(large);
+    TimeTipWindow tip;
+    QApplication::setFont(normal);
+    tip.setAttribute(Qt::WA_DeleteOnClose, false);
+    tip.setTimeText(QStringLiteral("10:30:00"));
+    tip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tip));
+    const QRect placed = tip.geometry();
+
+    tip.setTimeText(QStringLiteral("10:30:00 AM"));
+    auto *timeLabel = part<QLabel>(&tip, "timeLabel");
+    QVERIFY(tip.width() > placed.width());
+    QVERIFY(timeLabel->width() >= timeLabel->sizeHint().width());
+    QCOMPARE(tip.geometry().bottomRight(), placed.bottomRight());
+    QCOMPARE(tip.minimumSize(), tip.maximumSize());
 }
 
 void TestTimeTip::tickShowsTheTimeInTheUserFormat_data()

@@ -24,8 +24,8 @@
 #include <QToolBar>
 
 // The program's icons: each is its SVG, drawn at build time, and wherever an icon is shown it
-// has renditions at the size it is shown at and at twice that, so that it stays sharp on
-// screens scaled to 150 and 200 %.
+// has renditions at the size it is shown at and at one and a half and twice that, so that it
+// stays sharp on screens scaled to 150 and 200 %.
 class TestProgramIcons : public QObject
 {
     Q_OBJECT
@@ -35,8 +35,8 @@ private slots:
     void init();
     void everyIconIsItsSvg_data();
     void everyIconIsItsSvg();
-    void shownIconsHaveRenditionsAtOnceAndTwiceTheirSize_data();
-    void shownIconsHaveRenditionsAtOnceAndTwiceTheirSize();
+    void shownIconsHaveRenditionsForEachScale_data();
+    void shownIconsHaveRenditionsForEachScale();
 
 private:
     QTemporaryDir m_dir;
@@ -120,7 +120,7 @@ void TestProgramIcons::everyIconIsItsSvg()
     }
 }
 
-void TestProgramIcons::shownIconsHaveRenditionsAtOnceAndTwiceTheirSize_data()
+void TestProgramIcons::shownIconsHaveRenditionsForEachScale_data()
 {
     QTest::addColumn<QIcon>("icon");
     QTest::addColumn<QSize>("shown");
@@ -156,19 +156,24 @@ void TestProgramIcons::shownIconsHaveRenditionsAtOnceAndTwiceTheirSize_data()
     QTest::newRow("About picture") << programIcon(ProgramIcon::Horavia) << pictureSize(*m_about);
 }
 
-void TestProgramIcons::shownIconsHaveRenditionsAtOnceAndTwiceTheirSize()
+void TestProgramIcons::shownIconsHaveRenditionsForEachScale()
 {
     QFETCH(QIcon, icon);
     QFETCH(QSize, shown);
     QVERIFY(!icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
-    for (const int scale : {1, 2}) {
-        QVERIFY2(sizes.contains(shown * scale),
-                 qPrintable(QStringLiteral("no %1-pixel rendition").arg(shown.width() * scale)));
-        // Qt picks that rendition for the screen's scale.
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+        // The size Qt asks for at that scale, rounded as QSize rounds.
+        const QSize needed = shown * scale;
+        QVERIFY2(sizes.contains(needed),
+                 qPrintable(QStringLiteral("no %1-pixel rendition").arg(needed.width())));
+        // Qt picks that rendition for the screen's scale, unscaled.
         const QPixmap pixmap = icon.pixmap(shown, scale);
-        QCOMPARE(pixmap.size(), shown * scale);
-        QCOMPARE(pixmap.devicePixelRatio(), qreal(scale));
+        QCOMPARE(pixmap.size(), needed);
+        QCOMPARE(pixmap.devicePixelRatio(), scale);
+        QImage pixels = pixmap.toImage();
+        pixels.setDevicePixelRatio(1.0);
+        QCOMPARE(pixels, icon.pixmap(needed, 1.0).toImage());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "worldclock/CityCatalogue.h"
 #include "worldclock/WorldClockStore.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -39,6 +40,7 @@ private slots:
     void closingWithoutSaving_data();
     void closingWithoutSaving();
     void enterSaves();
+    void keyboardAndScreenReader();
     void blocksNoOtherWindow();
 
 private:
@@ -127,7 +129,7 @@ void TestSetUserClockDialog::windowAndControls()
 
     QCOMPARE(dialog.objectName(), QStringLiteral("SetUserClockDialog"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral(" Set User Clock ( Select City From list )"));
-    QCOMPARE(dialog.size(), QSize(418, 238));
+    // It takes the size its layout needs and cannot be resized.
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     const Qt::WindowFlags flags = dialog.windowFlags();
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -135,7 +137,8 @@ void TestSetUserClockDialog::windowAndControls()
     QVERIFY(!(flags & Qt::MSWindowsFixedSizeDialogHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
 
-    const QStringList frameTitles = {"Clock 1", "Clock 2", "Clock 3", "Clock 4"};
+    // Each title carries the mnemonic of its list.
+    const QStringList frameTitles = {"Clock &1", "Clock &2", "Clock &3", "Clock &4"};
     QStringList titles;
     for (int clock = 1; clock <= 4; ++clock) {
         auto *frame = qobject_cast<QGroupBox *>(cityList(dialog, clock)->parentWidget());
@@ -153,7 +156,7 @@ void TestSetUserClockDialog::windowAndControls()
     QCOMPARE(place(cityList(dialog, 3)).x(), place(cityList(dialog, 1)).x());
 
     const std::pair<const char *, QString> buttons[] = {
-        {"saveButton", "Save"}, {"defaultsButton", "Defaults"}, {"cancelButton", "Cancel"}};
+        {"saveButton", "&Save"}, {"defaultsButton", "&Defaults"}, {"cancelButton", "&Cancel"}};
     int previousX = -1;
     for (const auto &[name, caption] : buttons) {
         QPushButton *b = button(dialog, name);
@@ -389,6 +392,45 @@ void TestSetUserClockDialog::blocksNoOtherWindow()
     QCOMPARE(dialog.windowModality(), Qt::NonModal);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(!QApplication::modalWindow());
+}
+
+void TestSetUserClockDialog::keyboardAndScreenReader()
+{
+    SetUserClockDialog dialog(shownClocks());
+    showAndWait(dialog);
+
+    // Tab goes through the four lists in reading order, then the buttons.
+    const QStringList tabOrder = {"cityList1",  "cityList2",      "cityList3",   "cityList4",
+                                  "saveButton", "defaultsButton", "cancelButton"};
+    cityList(dialog, 1)->setFocus();
+    QStringList visited;
+    QWidget *widget = cityList(dialog, 1);
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            visited << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != cityList(dialog, 1));
+    QCOMPARE(visited, tabOrder);
+
+    for (int clock = 1; clock <= 4; ++clock) {
+        QListWidget *list = cityList(dialog, clock);
+        // A screen reader names each list as its group's title shows it.
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Clock %1").arg(clock));
+        // Alt and the clock's number bring the focus to its list.
+        QTest::keyClick(&dialog, Qt::Key(Qt::Key_0 + clock), Qt::AltModifier);
+        QVERIFY2(list->hasFocus(), qPrintable(list->objectName()));
+    }
+
+    // Alt+D offers the built-in clocks; Alt+C cancels.
+    const Choices chosen(dialog);
+    QTest::keyClick(&dialog, Qt::Key_D, Qt::AltModifier);
+    // A mnemonic clicks its button as a click that shows: the click comes a moment later.
+    QTRY_COMPARE(chosen.list, QList<ChosenClocks>{WorldClockStore::builtInChoice()});
+    QTest::keyClick(&dialog, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
 QTEST_MAIN(TestSetUserClockDialog)
