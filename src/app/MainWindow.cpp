@@ -148,7 +148,7 @@ void MainWindow::startUp()
     for (QLabel *label :
          {ui->worldClockTime1, ui->worldClockTime2, ui->worldClockTime3, ui->worldClockTime4})
         label->setForegroundRole(QPalette::Highlight);
-    fitClockTexts();
+    reserveRoomForTexts();
 
     adjustSize();
     centreOnScreen(this);
@@ -169,7 +169,7 @@ void MainWindow::setUpToolButtons()
     }
 }
 
-void MainWindow::fitClockTexts()
+void MainWindow::reserveRoomForTexts()
 {
     // The panels' times are a third larger than the desktop's font, in italics.
     QFont timeFont = font();
@@ -193,6 +193,10 @@ void MainWindow::fitClockTexts()
     reserveRoom(ui->localTimeLabel, widestLine);
     reserveRoom(ui->zoneTimeLabel, widestLine);
     m_panels->reserveRoom(locale, m_clockRoomYear);
+
+    // The window is at least as wide as its menu bar, so that in a language with long menu
+    // names none of them is folded away behind the bar's extension button.
+    centralWidget()->setMinimumWidth(menuBar()->sizeHint().width());
 }
 
 void MainWindow::finishStartUp()
@@ -408,7 +412,7 @@ void MainWindow::tick()
 void MainWindow::showClocks(const SettingsSnapshot &settings)
 {
     if (m_clock.readings.local.date().year() != m_clockRoomYear)
-        fitClockTexts();
+        reserveRoomForTexts();
     const QString localLine = formatLocalLine(m_clock.readings.local);
     if (ui->localTimeLabel->text() != localLine)
         ui->localTimeLabel->setText(localLine);
@@ -496,7 +500,7 @@ void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::FontChange && m_panels)
-        fitClockTexts();
+        reserveRoomForTexts();
     if (event->type() == QEvent::WindowStateChange && m_clocksBehind && !isMinimized() &&
         isVisible())
         catchUpClocks();

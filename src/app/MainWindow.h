@@ -92,8 +92,9 @@ private:
     void finishStartUp();
     void reportUnreadableSettings();
     void setUpToolButtons();
-    // The panels' time font, and room in the clock labels for their widest texts.
-    void fitClockTexts();
+    // The panels' time font, room in the clock labels for their widest texts, and room for
+    // the whole menu bar.
+    void reserveRoomForTexts();
     void connectCommands();
     void connectDoubleClicks();
     void scheduleNextTick();
@@ -126,7 +127,7 @@ private:
     WindowOrder *m_windowOrder = nullptr;
     QTimer *m_timer = nullptr;
     bool m_clocksBehind = false; // ticks passed while the window was hidden
-    int m_clockRoomYear = 0;     // the year fitClockTexts() made room for
+    int m_clockRoomYear = 0;     // the year reserveRoomForTexts() made room for
     bool m_startUpFinishing = false;
     bool m_startUpFinished = false;
     bool m_exiting = false;
