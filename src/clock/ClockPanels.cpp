@@ -27,7 +27,9 @@ template <typename Texts> QString widest(const QFontMetrics &metrics, const Text
     QString result;
     int resultWidth = -1;
     for (const QString &text : texts) {
-        const int width = textWidth(metrics, text);
+        // The advance picks the widest quickly; the room itself is measured as a label
+        // lays its text out (textWidth).
+        const int width = metrics.horizontalAdvance(text);
         if (width > resultWidth) {
             result = text;
             resultWidth = width;

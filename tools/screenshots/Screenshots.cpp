@@ -1,18 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saves the screenshots of the README and the AppStream metadata: the real windows, built on
-// the fake platform at a fixed time with a prepared settings file, grabbed as PNG files.
+// Saves the screenshots of the README, the AppStream metadata and docs/screenshots: the real
+// windows, built on the fake platform at a fixed time with a prepared settings file, grabbed
+// as PNG files, in English in the output folder and in each shipped language in a folder of
+// its own (de/, fr/, ...).
 //
-// Usage: horavia_screenshots <output folder>
+// Usage: horavia_screenshots <output folder> [language...]
 // Run it on a real display server (scripts/screenshots.sh uses Xvfb) so fonts and the
-// style are those a desktop user sees.
+// style are those a desktop user sees; QT_SCALE_FACTOR=2 gives them at 200 %.
 
 #include "FakePlatform.h"
+#include "WindowFit.h"
+#include "accessories/CalendarWindow.h"
+#include "accessories/TimeTipWindow.h"
 #include "alarm/AlarmEditor.h"
 #include "alarm/AlarmNotice.h"
 #include "alarm/AlarmStore.h"
 #include "alarm/FileChooser.h"
 #include "alarm/LastCheckFile.h"
+#include "alarm/MissedAlarmsDialog.h"
+#include "alarm/ShutdownCountdown.h"
+#include "app/AboutDialog.h"
 #include "app/MainWindow.h"
+#include "clock/ClockArithmetic.h"
 #include "settings/SettingsFile.h"
 #include "worldclock/SetUserClockDialog.h"
 
@@ -20,6 +29,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -75,35 +85,9 @@ bool save(QWidget &window, const QDir &folder, const QString &name)
     return true;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Every window in the language installed now, saved in folder.
+bool saveWindows(const QString &settingsPath, const QDir &folder)
 {
-    // The settings file lives in a scratch folder; the locale decides the date formats.
-    QTemporaryDir config;
-    if (!config.isValid() || !QDir(config.path()).mkpath(QStringLiteral("horavia")))
-        return 1;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    qputenv("LC_ALL", "en_GB.UTF-8");
-    qputenv("LANG", "en_GB.UTF-8");
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("horavia"));
-    if (argc != 2) {
-        std::fputs("usage: horavia_screenshots <output folder>\n", stderr);
-        return 2;
-    }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral(".")))
-        return 1;
-
-    const QString settingsPath =
-        QDir(config.path()).filePath(QStringLiteral("horavia/Horavia.ini"));
-    QFile settingsText(settingsPath);
-    if (!settingsText.open(QIODevice::WriteOnly) || settingsText.write(SettingsText) < 0)
-        return 1;
-    settingsText.close();
-
     FakePlatform fakes;
     fakes.clock.setUtcOffset(0);
     fakes.clock.setLocal(ShotTime);
@@ -112,7 +96,7 @@ int main(int argc, char *argv[])
     bool ok = true;
     // The user has picked a zone without summer time for the zone line.
     SettingsFile settings(settingsPath);
-    LastCheckFile lastCheck(QDir(config.path()).filePath(QStringLiteral("horavia/last-check")));
+    LastCheckFile lastCheck(QFileInfo(settingsPath).dir().filePath(QStringLiteral("last-check")));
     MainWindow window(platform, settings, lastCheck);
     auto *zones = window.findChild<QComboBox *>(QStringLiteral("zoneCombo"));
     if (zones)
@@ -127,12 +111,72 @@ int main(int argc, char *argv[])
     const AlarmStore alarms(settings);
     NoFileChooser files;
     AlarmEditor editor(alarms.read(2), ShotTime, files, &window);
-    editor.setWindowTitle(QStringLiteral("Alarm 2"));
     ok = save(editor, folder, QStringLiteral("alarm-editor.png")) && ok;
 
     AlarmNotice notice(&window);
     notice.showAlarm(1, alarms.read(1).value_or(Alarm()).message);
     ok = save(notice, folder, QStringLiteral("alarm-notice.png")) && ok;
 
+    ShutdownCountdown countdown(fakes.power, &window, std::chrono::hours(1));
+    ok = save(countdown, folder, QStringLiteral("shutdown-countdown.png")) && ok;
+
+    MissedAlarmsDialog missed(&window);
+    missed.add({{ShotTime.addSecs(-3 * 3600 - 17 * 60 - 17), QStringLiteral("Time to get up")}});
+    ok = save(missed, folder, QStringLiteral("missed-alarms.png")) && ok;
+
+    CalendarWindow calendar(fakes.clock, &window);
+    ok = save(calendar, folder, QStringLiteral("calendar.png")) && ok;
+
+    AboutDialog about(fakes.shell, &window);
+    ok = save(about, folder, QStringLiteral("about.png")) && ok;
+
+    TimeTipWindow tip;
+    tip.setTimeText(formatLongTime(QTime(11, 0)));
+    ok = save(tip, folder, QStringLiteral("time-tip.png")) && ok;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The settings file lives in a scratch folder; the locale decides the date formats.
+    QTemporaryDir config;
+    if (!config.isValid() || !QDir(config.path()).mkpath(QStringLiteral("horavia")))
+        return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    qputenv("LC_ALL", "en_GB.UTF-8");
+    qputenv("LANG", "en_GB.UTF-8");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("horavia"));
+    if (argc < 2) {
+        std::fputs("usage: horavia_screenshots <output folder> [language...]\n", stderr);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    QStringList languages;
+    for (int i = 2; i < argc; ++i)
+        languages << QString::fromLocal8Bit(argv[i]);
+    if (languages.isEmpty()) {
+        languages = fitLanguages();
+        languages.removeAll(QStringLiteral("pseudo"));
+    }
+
+    const QString settingsPath =
+        QDir(config.path()).filePath(QStringLiteral("horavia/Horavia.ini"));
+    QFile settingsText(settingsPath);
+    if (!settingsText.open(QIODevice::WriteOnly) || settingsText.write(SettingsText) < 0)
+        return 1;
+    settingsText.close();
+
+    bool ok = true;
+    for (const QString &language : languages) {
+        const LanguageScope scope(language);
+        const QDir languageFolder(language == u"en" ? folder.path() : folder.filePath(language));
+        if (!languageFolder.mkpath(QStringLiteral(".")))
+            return 1;
+        ok = saveWindows(settingsPath, languageFolder) && ok;
+    }
     return ok ? 0 : 1;
 }
