@@ -15,6 +15,10 @@
         <source>Mail:</source>
         <translation>E-Mail:</translation>
     </message>
+    <message>
+        <source>Horavia</source>
+        <translation>Horavia</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCenter</name>
@@ -48,22 +52,6 @@
     <message>
         <source>Set Time And Day</source>
         <translation>Uhrzeit und Tag festlegen</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Uhrzeit</translation>
-    </message>
-    <message>
-        <source>Today Only</source>
-        <translation>Nur heute</translation>
-    </message>
-    <message>
-        <source>Every Day</source>
-        <translation>Jeden Tag</translation>
-    </message>
-    <message>
-        <source>Selected Days</source>
-        <translation>Ausgewählte Tage</translation>
     </message>
     <message>
         <source>Select Day</source>
@@ -102,56 +90,88 @@
         <translation>Ereignis</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Nachricht</translation>
-    </message>
-    <message>
-        <source>Audible Alarm</source>
-        <translation>Akustischer Alarm</translation>
-    </message>
-    <message>
-        <source>System Sound (Default)</source>
-        <translation>Systemklang (Standard)</translation>
-    </message>
-    <message>
-        <source>Wav File</source>
-        <translation>WAV-Datei</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Durchsuchen</translation>
-    </message>
-    <message>
         <source>More Event</source>
         <translation>Weitere Ereignisse</translation>
     </message>
     <message>
-        <source>Run Program </source>
-        <translation>Programm ausführen </translation>
+        <source>&amp;Time</source>
+        <translation>&amp;Uhrzeit</translation>
     </message>
     <message>
-        <source>Exe File</source>
-        <translation>Programmdatei</translation>
+        <source>Today O&amp;nly</source>
+        <translation>Nur &amp;heute</translation>
     </message>
     <message>
-        <source>Close Computer</source>
-        <translation>Computer herunterfahren</translation>
+        <source>&amp;Every Day</source>
+        <translation>&amp;Jeden Tag</translation>
     </message>
     <message>
-        <source>Repeat sound until answered</source>
-        <translation>Klang wiederholen, bis reagiert wird</translation>
+        <source>Se&amp;lected Days</source>
+        <translation>Aus&amp;gewählte Tage</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;Message</source>
+        <translation>&amp;Nachricht</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
+        <source>&amp;Audible Alarm</source>
+        <translation>&amp;Akustischer Alarm</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;System Sound (Default)</source>
+        <translation>&amp;Systemklang (Standard)</translation>
+    </message>
+    <message>
+        <source>&amp;Wav File</source>
+        <translation>&amp;WAV-Datei</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Klangdatei</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Browse for a sound file</source>
+        <translation>Klangdatei suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Run Program </source>
+        <translation>&amp;Programm ausführen </translation>
+    </message>
+    <message>
+        <source>E&amp;xe File</source>
+        <translation>Programmda&amp;tei</translation>
+    </message>
+    <message>
+        <source>Br&amp;owse</source>
+        <translation>Du&amp;rchsuchen</translation>
+    </message>
+    <message>
+        <source>Browse for a program</source>
+        <translation>Programm suchen</translation>
+    </message>
+    <message>
+        <source>Close Com&amp;puter</source>
+        <translation>&amp;Computer herunterfahren</translation>
+    </message>
+    <message>
+        <source>Repeat sound &amp;until answered</source>
+        <translation>&amp;Klang wiederholen, bis reagiert wird</translation>
+    </message>
+    <message>
+        <source>O&amp;K</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
     </message>
 </context>
 <context>
@@ -172,28 +192,36 @@
         <translation> Nachricht</translation>
     </message>
     <message>
-        <source>Accept</source>
-        <translation>Bestätigen</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Ändern</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
         <source> min</source>
         <translation> Min.</translation>
     </message>
     <message>
-        <source>Snooze</source>
-        <translation>Schlummern</translation>
-    </message>
-    <message>
         <source>The program could not be started: %1</source>
         <translation>Das Programm konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Bestätigen</translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation>Ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Snooze length</source>
+        <translation>Schlummerdauer</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Schlummern</translation>
     </message>
 </context>
 <context>
@@ -225,8 +253,27 @@
         <translation>Woche anzeigen</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ClockPanels</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -302,56 +349,12 @@
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <source>Alarm Timer</source>
-        <translation>Wecker</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Exit  </source>
-        <translation>Beenden  </translation>
-    </message>
-    <message>
-        <source>Adjust Date/Time...</source>
-        <translation>Datum/Uhrzeit einstellen...</translation>
-    </message>
-    <message>
-        <source>Adjust From Internet</source>
-        <translation>Über das Internet stellen</translation>
-    </message>
-    <message>
-        <source>New Alarm...</source>
-        <translation>Neuer Alarm...</translation>
-    </message>
-    <message>
-        <source>Calendar...</source>
-        <translation>Kalender...</translation>
-    </message>
-    <message>
-        <source>Set User Clock...</source>
-        <translation>Weltuhren einrichten...</translation>
-    </message>
-    <message>
-        <source>Start at Login</source>
-        <translation>Bei Anmeldung starten</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Inhalt</translation>
-    </message>
-    <message>
         <source>F1</source>
         <translation>F1</translation>
-    </message>
-    <message>
-        <source>Horavia Home Page</source>
-        <translation>Horavia-Homepage</translation>
-    </message>
-    <message>
-        <source>About Horavia...</source>
-        <translation>Über Horavia...</translation>
     </message>
     <message>
         <source>Adjust</source>
@@ -391,6 +394,50 @@
         <translation>Der Start von Horavia bei der Anmeldung konnte nicht abgeschaltet werden.
 %1</translation>
     </message>
+    <message>
+        <source>&amp;Alarm Timer</source>
+        <translation>&amp;Wecker</translation>
+    </message>
+    <message>
+        <source>E&amp;xit  </source>
+        <translation>&amp;Beenden  </translation>
+    </message>
+    <message>
+        <source>Adjust &amp;Date/Time...</source>
+        <translation>&amp;Datum/Uhrzeit einstellen...</translation>
+    </message>
+    <message>
+        <source>Adjust From &amp;Internet</source>
+        <translation>Über das &amp;Internet stellen</translation>
+    </message>
+    <message>
+        <source>&amp;New Alarm...</source>
+        <translation>&amp;Neuer Alarm...</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar...</source>
+        <translation>&amp;Kalender...</translation>
+    </message>
+    <message>
+        <source>Set &amp;User Clock...</source>
+        <translation>Welt&amp;uhren einrichten...</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Bei &amp;Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Horavia &amp;Home Page</source>
+        <translation>Horavia-&amp;Homepage</translation>
+    </message>
+    <message>
+        <source>&amp;About Horavia...</source>
+        <translation>Ü&amp;ber Horavia...</translation>
+    </message>
 </context>
 <context>
     <name>MissedAlarmsDialog</name>
@@ -411,8 +458,8 @@
         <translation>Nachricht</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -435,32 +482,32 @@
         <translation> Weltuhren einrichten (Stadt aus der Liste wählen)</translation>
     </message>
     <message>
-        <source>Clock 1</source>
-        <translation>Uhr 1</translation>
+        <source>Clock &amp;1</source>
+        <translation>Uhr &amp;1</translation>
     </message>
     <message>
-        <source>Clock 2</source>
-        <translation>Uhr 2</translation>
+        <source>Clock &amp;2</source>
+        <translation>Uhr &amp;2</translation>
     </message>
     <message>
-        <source>Clock 3</source>
-        <translation>Uhr 3</translation>
+        <source>Clock &amp;3</source>
+        <translation>Uhr &amp;3</translation>
     </message>
     <message>
-        <source>Clock 4</source>
-        <translation>Uhr 4</translation>
+        <source>Clock &amp;4</source>
+        <translation>Uhr &amp;4</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>Defaults</source>
-        <translation>Standardwerte</translation>
+        <source>&amp;Defaults</source>
+        <translation>S&amp;tandardwerte</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -483,14 +530,6 @@
     <message>
         <source>The computer will shut down in 60 seconds.</source>
         <translation>Der Computer wird in 60 Sekunden heruntergefahren.</translation>
-    </message>
-    <message>
-        <source>Shut Down Now</source>
-        <translation>Jetzt herunterfahren</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Shutting down...</source>
@@ -522,6 +561,18 @@
             <numerusform>Der Computer wird in %n Sekunde heruntergefahren.</numerusform>
             <numerusform>Der Computer wird in %n Sekunden heruntergefahren.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>&amp;Shut Down Now</source>
+        <translation>&amp;Jetzt herunterfahren</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -689,6 +740,10 @@ Die Uhr danach zu stellen, verschiebt sie um %3. Uhr stellen?</translation>
     <message>
         <source>Horavia Tips</source>
         <translation>Horavia-Hinweis</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
     </message>
 </context>
 <context>

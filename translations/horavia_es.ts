@@ -15,6 +15,10 @@
         <source>Mail:</source>
         <translation>Correo:</translation>
     </message>
+    <message>
+        <source>Horavia</source>
+        <translation>Horavia</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCenter</name>
@@ -48,22 +52,6 @@
     <message>
         <source>Set Time And Day</source>
         <translation>Hora y día</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Today Only</source>
-        <translation>Solo hoy</translation>
-    </message>
-    <message>
-        <source>Every Day</source>
-        <translation>Todos los días</translation>
-    </message>
-    <message>
-        <source>Selected Days</source>
-        <translation>Días seleccionados</translation>
     </message>
     <message>
         <source>Select Day</source>
@@ -102,56 +90,88 @@
         <translation>Evento</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message>
-        <source>Audible Alarm</source>
-        <translation>Alarma sonora</translation>
-    </message>
-    <message>
-        <source>System Sound (Default)</source>
-        <translation>Sonido del sistema (predeterminado)</translation>
-    </message>
-    <message>
-        <source>Wav File</source>
-        <translation>Archivo WAV</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Examinar</translation>
-    </message>
-    <message>
         <source>More Event</source>
         <translation>Más eventos</translation>
     </message>
     <message>
-        <source>Run Program </source>
-        <translation>Ejecutar programa </translation>
+        <source>&amp;Time</source>
+        <translation>&amp;Hora</translation>
     </message>
     <message>
-        <source>Exe File</source>
-        <translation>Archivo ejecutable</translation>
+        <source>Today O&amp;nly</source>
+        <translation>&amp;Solo hoy</translation>
     </message>
     <message>
-        <source>Close Computer</source>
-        <translation>Apagar el equipo</translation>
+        <source>&amp;Every Day</source>
+        <translation>&amp;Todos los días</translation>
     </message>
     <message>
-        <source>Repeat sound until answered</source>
-        <translation>Repetir el sonido hasta que se responda</translation>
+        <source>Se&amp;lected Days</source>
+        <translation>&amp;Días seleccionados</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;Message</source>
+        <translation>&amp;Mensaje</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
+        <source>&amp;Audible Alarm</source>
+        <translation>Alarma s&amp;onora</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>&amp;System Sound (Default)</source>
+        <translation>Sonido del s&amp;istema (predeterminado)</translation>
+    </message>
+    <message>
+        <source>&amp;Wav File</source>
+        <translation>Archivo &amp;WAV</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Archivo de sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Examinar</translation>
+    </message>
+    <message>
+        <source>Browse for a sound file</source>
+        <translation>Elegir un archivo de sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Run Program </source>
+        <translation>Ejecutar &amp;programa </translation>
+    </message>
+    <message>
+        <source>E&amp;xe File</source>
+        <translation>Archivo e&amp;jecutable</translation>
+    </message>
+    <message>
+        <source>Br&amp;owse</source>
+        <translation>E&amp;xaminar</translation>
+    </message>
+    <message>
+        <source>Browse for a program</source>
+        <translation>Elegir un programa</translation>
+    </message>
+    <message>
+        <source>Close Com&amp;puter</source>
+        <translation>Apa&amp;gar el equipo</translation>
+    </message>
+    <message>
+        <source>Repeat sound &amp;until answered</source>
+        <translation>&amp;Repetir el sonido hasta que se responda</translation>
+    </message>
+    <message>
+        <source>O&amp;K</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -172,28 +192,36 @@
         <translation> Mensaje</translation>
     </message>
     <message>
-        <source>Accept</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modificar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <source>Snooze</source>
-        <translation>Posponer</translation>
-    </message>
-    <message>
         <source>The program could not be started: %1</source>
         <translation>No se pudo iniciar el programa: %1</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation>&amp;Modificar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Snooze length</source>
+        <translation>Tiempo de aplazamiento</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Posponer</translation>
     </message>
 </context>
 <context>
@@ -225,8 +253,27 @@
         <translation>Ver semana</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Día de la semana</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>ClockPanels</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -302,56 +349,12 @@
         <translation>&amp;Herramientas</translation>
     </message>
     <message>
-        <source>Alarm Timer</source>
-        <translation>Alarmas</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
-        <source>Exit  </source>
-        <translation>Salir  </translation>
-    </message>
-    <message>
-        <source>Adjust Date/Time...</source>
-        <translation>Ajustar fecha y hora...</translation>
-    </message>
-    <message>
-        <source>Adjust From Internet</source>
-        <translation>Ajustar desde Internet</translation>
-    </message>
-    <message>
-        <source>New Alarm...</source>
-        <translation>Nueva alarma...</translation>
-    </message>
-    <message>
-        <source>Calendar...</source>
-        <translation>Calendario...</translation>
-    </message>
-    <message>
-        <source>Set User Clock...</source>
-        <translation>Configurar relojes mundiales...</translation>
-    </message>
-    <message>
-        <source>Start at Login</source>
-        <translation>Iniciar al iniciar sesión</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Contenido</translation>
-    </message>
-    <message>
         <source>F1</source>
         <translation>F1</translation>
-    </message>
-    <message>
-        <source>Horavia Home Page</source>
-        <translation>Página web de Horavia</translation>
-    </message>
-    <message>
-        <source>About Horavia...</source>
-        <translation>Acerca de Horavia...</translation>
     </message>
     <message>
         <source>Adjust</source>
@@ -391,6 +394,50 @@
         <translation>No se pudo impedir que Horavia se inicie al iniciar sesión.
 %1</translation>
     </message>
+    <message>
+        <source>&amp;Alarm Timer</source>
+        <translation>&amp;Alarmas</translation>
+    </message>
+    <message>
+        <source>E&amp;xit  </source>
+        <translation>&amp;Salir  </translation>
+    </message>
+    <message>
+        <source>Adjust &amp;Date/Time...</source>
+        <translation>Ajustar &amp;fecha y hora...</translation>
+    </message>
+    <message>
+        <source>Adjust From &amp;Internet</source>
+        <translation>Ajustar desde &amp;Internet</translation>
+    </message>
+    <message>
+        <source>&amp;New Alarm...</source>
+        <translation>&amp;Nueva alarma...</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar...</source>
+        <translation>&amp;Calendario...</translation>
+    </message>
+    <message>
+        <source>Set &amp;User Clock...</source>
+        <translation>Configurar relojes &amp;mundiales...</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Iniciar al iniciar &amp;sesión</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Horavia &amp;Home Page</source>
+        <translation>&amp;Página web de Horavia</translation>
+    </message>
+    <message>
+        <source>&amp;About Horavia...</source>
+        <translation>&amp;Acerca de Horavia...</translation>
+    </message>
 </context>
 <context>
     <name>MissedAlarmsDialog</name>
@@ -411,8 +458,8 @@
         <translation>Mensaje</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -435,32 +482,32 @@
         <translation> Configurar relojes mundiales (elija una ciudad de la lista)</translation>
     </message>
     <message>
-        <source>Clock 1</source>
-        <translation>Reloj 1</translation>
+        <source>Clock &amp;1</source>
+        <translation>Reloj &amp;1</translation>
     </message>
     <message>
-        <source>Clock 2</source>
-        <translation>Reloj 2</translation>
+        <source>Clock &amp;2</source>
+        <translation>Reloj &amp;2</translation>
     </message>
     <message>
-        <source>Clock 3</source>
-        <translation>Reloj 3</translation>
+        <source>Clock &amp;3</source>
+        <translation>Reloj &amp;3</translation>
     </message>
     <message>
-        <source>Clock 4</source>
-        <translation>Reloj 4</translation>
+        <source>Clock &amp;4</source>
+        <translation>Reloj &amp;4</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
-        <source>Defaults</source>
-        <translation>Valores predeterminados</translation>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Valores predeterminados</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -483,14 +530,6 @@
     <message>
         <source>The computer will shut down in 60 seconds.</source>
         <translation>El equipo se apagará en 60 segundos.</translation>
-    </message>
-    <message>
-        <source>Shut Down Now</source>
-        <translation>Apagar ahora</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Shutting down...</source>
@@ -522,6 +561,18 @@
             <numerusform>El equipo se apagará en %n segundo.</numerusform>
             <numerusform>El equipo se apagará en %n segundos.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>&amp;Shut Down Now</source>
+        <translation>&amp;Apagar ahora</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -689,6 +740,10 @@ Ajustar el reloj a esa hora lo mueve %3. ¿Ajustar el reloj?</translation>
     <message>
         <source>Horavia Tips</source>
         <translation>Aviso de Horavia</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Reloj</translation>
     </message>
 </context>
 <context>

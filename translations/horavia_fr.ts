@@ -15,6 +15,10 @@
         <source>Mail:</source>
         <translation>Courriel&#xa0;: </translation>
     </message>
+    <message>
+        <source>Horavia</source>
+        <translation>Horavia</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCenter</name>
@@ -48,22 +52,6 @@
     <message>
         <source>Set Time And Day</source>
         <translation>Heure et jour</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <source>Today Only</source>
-        <translation>Aujourd’hui seulement</translation>
-    </message>
-    <message>
-        <source>Every Day</source>
-        <translation>Tous les jours</translation>
-    </message>
-    <message>
-        <source>Selected Days</source>
-        <translation>Jours choisis</translation>
     </message>
     <message>
         <source>Select Day</source>
@@ -102,56 +90,88 @@
         <translation>Événement</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>Audible Alarm</source>
-        <translation>Alarme sonore</translation>
-    </message>
-    <message>
-        <source>System Sound (Default)</source>
-        <translation>Son du système (par défaut)</translation>
-    </message>
-    <message>
-        <source>Wav File</source>
-        <translation>Fichier WAV</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Parcourir</translation>
-    </message>
-    <message>
         <source>More Event</source>
         <translation>Autres événements</translation>
     </message>
     <message>
-        <source>Run Program </source>
-        <translation>Lancer un programme </translation>
+        <source>&amp;Time</source>
+        <translation>&amp;Heure</translation>
     </message>
     <message>
-        <source>Exe File</source>
-        <translation>Fichier exécutable</translation>
+        <source>Today O&amp;nly</source>
+        <translation>Au&amp;jourd’hui seulement</translation>
     </message>
     <message>
-        <source>Close Computer</source>
-        <translation>Éteindre l’ordinateur</translation>
+        <source>&amp;Every Day</source>
+        <translation>&amp;Tous les jours</translation>
     </message>
     <message>
-        <source>Repeat sound until answered</source>
-        <translation>Répéter le son jusqu’à une réponse</translation>
+        <source>Se&amp;lected Days</source>
+        <translation>Jours &amp;choisis</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;Message</source>
+        <translation>&amp;Message</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
+        <source>&amp;Audible Alarm</source>
+        <translation>&amp;Alarme sonore</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>&amp;System Sound (Default)</source>
+        <translation>Son du s&amp;ystème (par défaut)</translation>
+    </message>
+    <message>
+        <source>&amp;Wav File</source>
+        <translation>Fichier &amp;WAV</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Fichier son</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>&amp;Parcourir</translation>
+    </message>
+    <message>
+        <source>Browse for a sound file</source>
+        <translation>Choisir un fichier son</translation>
+    </message>
+    <message>
+        <source>&amp;Run Program </source>
+        <translation>&amp;Lancer un programme </translation>
+    </message>
+    <message>
+        <source>E&amp;xe File</source>
+        <translation>Fichier e&amp;xécutable</translation>
+    </message>
+    <message>
+        <source>Br&amp;owse</source>
+        <translation>Parco&amp;urir</translation>
+    </message>
+    <message>
+        <source>Browse for a program</source>
+        <translation>Choisir un programme</translation>
+    </message>
+    <message>
+        <source>Close Com&amp;puter</source>
+        <translation>Éteindre l’&amp;ordinateur</translation>
+    </message>
+    <message>
+        <source>Repeat sound &amp;until answered</source>
+        <translation>&amp;Répéter le son jusqu’à une réponse</translation>
+    </message>
+    <message>
+        <source>O&amp;K</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -172,28 +192,36 @@
         <translation> Message</translation>
     </message>
     <message>
-        <source>Accept</source>
-        <translation>Accepter</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <source>Snooze</source>
-        <translation>Répéter</translation>
-    </message>
-    <message>
         <source>The program could not be started: %1</source>
         <translation>Le programme n’a pas pu être lancé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Accepter</translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Snooze length</source>
+        <translation>Durée de la répétition</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Répéter</translation>
     </message>
 </context>
 <context>
@@ -225,8 +253,27 @@
         <translation>Numéro de semaine</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Jour de la semaine</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ClockPanels</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -302,56 +349,12 @@
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <source>Alarm Timer</source>
-        <translation>Alarmes</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>Exit  </source>
-        <translation>Quitter  </translation>
-    </message>
-    <message>
-        <source>Adjust Date/Time...</source>
-        <translation>Régler la date et l’heure...</translation>
-    </message>
-    <message>
-        <source>Adjust From Internet</source>
-        <translation>Régler depuis Internet</translation>
-    </message>
-    <message>
-        <source>New Alarm...</source>
-        <translation>Nouvelle alarme...</translation>
-    </message>
-    <message>
-        <source>Calendar...</source>
-        <translation>Calendrier...</translation>
-    </message>
-    <message>
-        <source>Set User Clock...</source>
-        <translation>Configurer les horloges...</translation>
-    </message>
-    <message>
-        <source>Start at Login</source>
-        <translation>Lancer à l’ouverture de session</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Sommaire</translation>
-    </message>
-    <message>
         <source>F1</source>
         <translation>F1</translation>
-    </message>
-    <message>
-        <source>Horavia Home Page</source>
-        <translation>Site web de Horavia</translation>
-    </message>
-    <message>
-        <source>About Horavia...</source>
-        <translation>À propos de Horavia...</translation>
     </message>
     <message>
         <source>Adjust</source>
@@ -391,6 +394,50 @@
         <translation>Le lancement de Horavia à l’ouverture de session n’a pas pu être désactivé.
 %1</translation>
     </message>
+    <message>
+        <source>&amp;Alarm Timer</source>
+        <translation>&amp;Alarmes</translation>
+    </message>
+    <message>
+        <source>E&amp;xit  </source>
+        <translation>&amp;Quitter  </translation>
+    </message>
+    <message>
+        <source>Adjust &amp;Date/Time...</source>
+        <translation>Régler la &amp;date et l’heure...</translation>
+    </message>
+    <message>
+        <source>Adjust From &amp;Internet</source>
+        <translation>Régler depuis &amp;Internet</translation>
+    </message>
+    <message>
+        <source>&amp;New Alarm...</source>
+        <translation>&amp;Nouvelle alarme...</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar...</source>
+        <translation>&amp;Calendrier...</translation>
+    </message>
+    <message>
+        <source>Set &amp;User Clock...</source>
+        <translation>Configurer les &amp;horloges...</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>Lancer à l’&amp;ouverture de session</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Horavia &amp;Home Page</source>
+        <translation>Site &amp;web de Horavia</translation>
+    </message>
+    <message>
+        <source>&amp;About Horavia...</source>
+        <translation>À &amp;propos de Horavia...</translation>
+    </message>
 </context>
 <context>
     <name>MissedAlarmsDialog</name>
@@ -411,8 +458,8 @@
         <translation>Message</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -435,32 +482,32 @@
         <translation> Configurer les horloges (choisir une ville dans la liste)</translation>
     </message>
     <message>
-        <source>Clock 1</source>
-        <translation>Horloge 1</translation>
+        <source>Clock &amp;1</source>
+        <translation>Horloge &amp;1</translation>
     </message>
     <message>
-        <source>Clock 2</source>
-        <translation>Horloge 2</translation>
+        <source>Clock &amp;2</source>
+        <translation>Horloge &amp;2</translation>
     </message>
     <message>
-        <source>Clock 3</source>
-        <translation>Horloge 3</translation>
+        <source>Clock &amp;3</source>
+        <translation>Horloge &amp;3</translation>
     </message>
     <message>
-        <source>Clock 4</source>
-        <translation>Horloge 4</translation>
+        <source>Clock &amp;4</source>
+        <translation>Horloge &amp;4</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Defaults</source>
-        <translation>Valeurs par défaut</translation>
+        <source>&amp;Defaults</source>
+        <translation>&amp;Valeurs par défaut</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -483,14 +530,6 @@
     <message>
         <source>The computer will shut down in 60 seconds.</source>
         <translation>L’ordinateur va s’éteindre dans 60 secondes.</translation>
-    </message>
-    <message>
-        <source>Shut Down Now</source>
-        <translation>Éteindre maintenant</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Shutting down...</source>
@@ -522,6 +561,18 @@
             <numerusform>L’ordinateur va s’éteindre dans %n seconde.</numerusform>
             <numerusform>L’ordinateur va s’éteindre dans %n secondes.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>&amp;Shut Down Now</source>
+        <translation>Éteindre &amp;maintenant</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -689,6 +740,10 @@ Régler l’horloge sur cette heure la décale de %3. Régler l’horloge&#xa0;?
     <message>
         <source>Horavia Tips</source>
         <translation>Astuce Horavia</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
     </message>
 </context>
 <context>

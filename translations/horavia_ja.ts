@@ -15,6 +15,10 @@
         <source>Mail:</source>
         <translation>メール:</translation>
     </message>
+    <message>
+        <source>Horavia</source>
+        <translation>Horavia</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCenter</name>
@@ -48,22 +52,6 @@
     <message>
         <source>Set Time And Day</source>
         <translation>時刻と曜日の設定</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>時刻</translation>
-    </message>
-    <message>
-        <source>Today Only</source>
-        <translation>今日のみ</translation>
-    </message>
-    <message>
-        <source>Every Day</source>
-        <translation>毎日</translation>
-    </message>
-    <message>
-        <source>Selected Days</source>
-        <translation>指定した曜日</translation>
     </message>
     <message>
         <source>Select Day</source>
@@ -102,56 +90,88 @@
         <translation>イベント</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>メッセージ</translation>
-    </message>
-    <message>
-        <source>Audible Alarm</source>
-        <translation>音で知らせる</translation>
-    </message>
-    <message>
-        <source>System Sound (Default)</source>
-        <translation>システムサウンド (既定)</translation>
-    </message>
-    <message>
-        <source>Wav File</source>
-        <translation>WAV ファイル</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>参照</translation>
-    </message>
-    <message>
         <source>More Event</source>
         <translation>その他のイベント</translation>
     </message>
     <message>
-        <source>Run Program </source>
-        <translation>プログラムを実行 </translation>
+        <source>&amp;Time</source>
+        <translation>時刻(&amp;T)</translation>
     </message>
     <message>
-        <source>Exe File</source>
-        <translation>実行ファイル</translation>
+        <source>Today O&amp;nly</source>
+        <translation>今日のみ(&amp;N)</translation>
     </message>
     <message>
-        <source>Close Computer</source>
-        <translation>コンピューターをシャットダウン</translation>
+        <source>&amp;Every Day</source>
+        <translation>毎日(&amp;E)</translation>
     </message>
     <message>
-        <source>Repeat sound until answered</source>
-        <translation>応答があるまで音を繰り返す</translation>
+        <source>Se&amp;lected Days</source>
+        <translation>指定した曜日(&amp;L)</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;Message</source>
+        <translation>メッセージ(&amp;M)</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>削除</translation>
+        <source>&amp;Audible Alarm</source>
+        <translation>音で知らせる(&amp;A)</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
+        <source>&amp;System Sound (Default)</source>
+        <translation>システムサウンド (既定)(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Wav File</source>
+        <translation>WAV ファイル(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>サウンドファイル</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>参照(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Browse for a sound file</source>
+        <translation>サウンドファイルを参照</translation>
+    </message>
+    <message>
+        <source>&amp;Run Program </source>
+        <translation>プログラムを実行(&amp;R) </translation>
+    </message>
+    <message>
+        <source>E&amp;xe File</source>
+        <translation>実行ファイル(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Br&amp;owse</source>
+        <translation>参照(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Browse for a program</source>
+        <translation>プログラムを参照</translation>
+    </message>
+    <message>
+        <source>Close Com&amp;puter</source>
+        <translation>コンピューターをシャットダウン(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Repeat sound &amp;until answered</source>
+        <translation>応答があるまで音を繰り返す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>O&amp;K</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -172,28 +192,36 @@
         <translation> メッセージ</translation>
     </message>
     <message>
-        <source>Accept</source>
-        <translation>確認</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>変更</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
         <source> min</source>
         <translation> 分</translation>
     </message>
     <message>
-        <source>Snooze</source>
-        <translation>スヌーズ</translation>
-    </message>
-    <message>
         <source>The program could not be started: %1</source>
         <translation>プログラムを起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>確認(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation>変更(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Snooze length</source>
+        <translation>スヌーズの長さ</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>スヌーズ(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -225,8 +253,27 @@
         <translation>週番号</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
+        <source>Calendar</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>ClockPanels</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1、%2、%3</translation>
     </message>
 </context>
 <context>
@@ -302,56 +349,12 @@
         <translation>ツール(&amp;T)</translation>
     </message>
     <message>
-        <source>Alarm Timer</source>
-        <translation>アラーム</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <source>Exit  </source>
-        <translation>終了  </translation>
-    </message>
-    <message>
-        <source>Adjust Date/Time...</source>
-        <translation>日付と時刻の調整...</translation>
-    </message>
-    <message>
-        <source>Adjust From Internet</source>
-        <translation>インターネットで時刻合わせ</translation>
-    </message>
-    <message>
-        <source>New Alarm...</source>
-        <translation>新しいアラーム...</translation>
-    </message>
-    <message>
-        <source>Calendar...</source>
-        <translation>カレンダー...</translation>
-    </message>
-    <message>
-        <source>Set User Clock...</source>
-        <translation>世界時計の設定...</translation>
-    </message>
-    <message>
-        <source>Start at Login</source>
-        <translation>ログイン時に起動</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>目次</translation>
-    </message>
-    <message>
         <source>F1</source>
         <translation>F1</translation>
-    </message>
-    <message>
-        <source>Horavia Home Page</source>
-        <translation>Horavia ホームページ</translation>
-    </message>
-    <message>
-        <source>About Horavia...</source>
-        <translation>Horavia について...</translation>
     </message>
     <message>
         <source>Adjust</source>
@@ -391,6 +394,50 @@
         <translation>Horavia のログイン時の起動を解除できませんでした。
 %1</translation>
     </message>
+    <message>
+        <source>&amp;Alarm Timer</source>
+        <translation>アラーム(&amp;A)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit  </source>
+        <translation>終了(&amp;X)  </translation>
+    </message>
+    <message>
+        <source>Adjust &amp;Date/Time...</source>
+        <translation>日付と時刻の調整(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Adjust From &amp;Internet</source>
+        <translation>インターネットで時刻合わせ(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;New Alarm...</source>
+        <translation>新しいアラーム(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar...</source>
+        <translation>カレンダー(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Set &amp;User Clock...</source>
+        <translation>世界時計の設定(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>ログイン時に起動(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>目次(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Horavia &amp;Home Page</source>
+        <translation>Horavia ホームページ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Horavia...</source>
+        <translation>Horavia について(&amp;A)...</translation>
+    </message>
 </context>
 <context>
     <name>MissedAlarmsDialog</name>
@@ -411,8 +458,8 @@
         <translation>メッセージ</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -435,32 +482,32 @@
         <translation> 世界時計の設定 (一覧から都市を選択)</translation>
     </message>
     <message>
-        <source>Clock 1</source>
-        <translation>時計 1</translation>
+        <source>Clock &amp;1</source>
+        <translation>時計 &amp;1</translation>
     </message>
     <message>
-        <source>Clock 2</source>
-        <translation>時計 2</translation>
+        <source>Clock &amp;2</source>
+        <translation>時計 &amp;2</translation>
     </message>
     <message>
-        <source>Clock 3</source>
-        <translation>時計 3</translation>
+        <source>Clock &amp;3</source>
+        <translation>時計 &amp;3</translation>
     </message>
     <message>
-        <source>Clock 4</source>
-        <translation>時計 4</translation>
+        <source>Clock &amp;4</source>
+        <translation>時計 &amp;4</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>保存</translation>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
-        <source>Defaults</source>
-        <translation>既定値</translation>
+        <source>&amp;Defaults</source>
+        <translation>既定値(&amp;D)</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -483,14 +530,6 @@
     <message>
         <source>The computer will shut down in 60 seconds.</source>
         <translation>コンピューターは 60 秒後にシャットダウンします。</translation>
-    </message>
-    <message>
-        <source>Shut Down Now</source>
-        <translation>今すぐシャットダウン</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Shutting down...</source>
@@ -521,6 +560,18 @@
         <translation>
             <numerusform>コンピューターは %n 秒後にシャットダウンします。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>&amp;Shut Down Now</source>
+        <translation>今すぐシャットダウン(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -688,6 +739,10 @@ Setting the clock to it moves it by %3. Set the clock?</source>
     <message>
         <source>Horavia Tips</source>
         <translation>Horavia のお知らせ</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>時計</translation>
     </message>
 </context>
 <context>

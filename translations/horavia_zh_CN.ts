@@ -15,6 +15,10 @@
         <source>Mail:</source>
         <translation>邮箱：</translation>
     </message>
+    <message>
+        <source>Horavia</source>
+        <translation>Horavia</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCenter</name>
@@ -48,22 +52,6 @@
     <message>
         <source>Set Time And Day</source>
         <translation>设置时间和日期</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
-        <source>Today Only</source>
-        <translation>仅今天</translation>
-    </message>
-    <message>
-        <source>Every Day</source>
-        <translation>每天</translation>
-    </message>
-    <message>
-        <source>Selected Days</source>
-        <translation>选定的日子</translation>
     </message>
     <message>
         <source>Select Day</source>
@@ -102,56 +90,88 @@
         <translation>事件</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>消息</translation>
-    </message>
-    <message>
-        <source>Audible Alarm</source>
-        <translation>声音提醒</translation>
-    </message>
-    <message>
-        <source>System Sound (Default)</source>
-        <translation>系统声音（默认）</translation>
-    </message>
-    <message>
-        <source>Wav File</source>
-        <translation>WAV 文件</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>浏览</translation>
-    </message>
-    <message>
         <source>More Event</source>
         <translation>更多事件</translation>
     </message>
     <message>
-        <source>Run Program </source>
-        <translation>运行程序 </translation>
+        <source>&amp;Time</source>
+        <translation>时间(&amp;T)</translation>
     </message>
     <message>
-        <source>Exe File</source>
-        <translation>可执行文件</translation>
+        <source>Today O&amp;nly</source>
+        <translation>仅今天(&amp;N)</translation>
     </message>
     <message>
-        <source>Close Computer</source>
-        <translation>关闭计算机</translation>
+        <source>&amp;Every Day</source>
+        <translation>每天(&amp;E)</translation>
     </message>
     <message>
-        <source>Repeat sound until answered</source>
-        <translation>重复播放声音直到响应</translation>
+        <source>Se&amp;lected Days</source>
+        <translation>选定的日子(&amp;L)</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>&amp;Message</source>
+        <translation>消息(&amp;M)</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>删除</translation>
+        <source>&amp;Audible Alarm</source>
+        <translation>声音提醒(&amp;A)</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>&amp;System Sound (Default)</source>
+        <translation>系统声音（默认）(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Wav File</source>
+        <translation>WAV 文件(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>声音文件</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>浏览(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Browse for a sound file</source>
+        <translation>浏览声音文件</translation>
+    </message>
+    <message>
+        <source>&amp;Run Program </source>
+        <translation>运行程序(&amp;R) </translation>
+    </message>
+    <message>
+        <source>E&amp;xe File</source>
+        <translation>可执行文件(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Br&amp;owse</source>
+        <translation>浏览(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Browse for a program</source>
+        <translation>浏览程序</translation>
+    </message>
+    <message>
+        <source>Close Com&amp;puter</source>
+        <translation>关闭计算机(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Repeat sound &amp;until answered</source>
+        <translation>重复播放声音直到响应(&amp;U)</translation>
+    </message>
+    <message>
+        <source>O&amp;K</source>
+        <translation>确定(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -172,28 +192,36 @@
         <translation> 消息</translation>
     </message>
     <message>
-        <source>Accept</source>
-        <translation>确认</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>修改</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
         <source> min</source>
         <translation> 分钟</translation>
     </message>
     <message>
-        <source>Snooze</source>
-        <translation>稍后提醒</translation>
-    </message>
-    <message>
         <source>The program could not be started: %1</source>
         <translation>无法启动程序：%1</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>确认(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation>修改(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Snooze length</source>
+        <translation>稍后提醒时长</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>稍后提醒(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -225,8 +253,27 @@
         <translation>查看周数</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>ClockPanels</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1，%2，%3</translation>
     </message>
 </context>
 <context>
@@ -302,56 +349,12 @@
         <translation>工具(&amp;T)</translation>
     </message>
     <message>
-        <source>Alarm Timer</source>
-        <translation>闹钟</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <source>Exit  </source>
-        <translation>退出  </translation>
-    </message>
-    <message>
-        <source>Adjust Date/Time...</source>
-        <translation>调整日期/时间...</translation>
-    </message>
-    <message>
-        <source>Adjust From Internet</source>
-        <translation>从互联网校时</translation>
-    </message>
-    <message>
-        <source>New Alarm...</source>
-        <translation>新建闹钟...</translation>
-    </message>
-    <message>
-        <source>Calendar...</source>
-        <translation>日历...</translation>
-    </message>
-    <message>
-        <source>Set User Clock...</source>
-        <translation>设置世界时钟...</translation>
-    </message>
-    <message>
-        <source>Start at Login</source>
-        <translation>登录时启动</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>帮助内容</translation>
-    </message>
-    <message>
         <source>F1</source>
         <translation>F1</translation>
-    </message>
-    <message>
-        <source>Horavia Home Page</source>
-        <translation>Horavia 主页</translation>
-    </message>
-    <message>
-        <source>About Horavia...</source>
-        <translation>关于 Horavia...</translation>
     </message>
     <message>
         <source>Adjust</source>
@@ -391,6 +394,50 @@
         <translation>无法取消 Horavia 的登录时启动。
 %1</translation>
     </message>
+    <message>
+        <source>&amp;Alarm Timer</source>
+        <translation>闹钟(&amp;A)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit  </source>
+        <translation>退出(&amp;X)  </translation>
+    </message>
+    <message>
+        <source>Adjust &amp;Date/Time...</source>
+        <translation>调整日期/时间(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Adjust From &amp;Internet</source>
+        <translation>从互联网校时(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;New Alarm...</source>
+        <translation>新建闹钟(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar...</source>
+        <translation>日历(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Set &amp;User Clock...</source>
+        <translation>设置世界时钟(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>Start at &amp;Login</source>
+        <translation>登录时启动(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>帮助内容(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Horavia &amp;Home Page</source>
+        <translation>Horavia 主页(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Horavia...</source>
+        <translation>关于 Horavia(&amp;A)...</translation>
+    </message>
 </context>
 <context>
     <name>MissedAlarmsDialog</name>
@@ -411,8 +458,8 @@
         <translation>消息</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -435,32 +482,32 @@
         <translation> 设置世界时钟（从列表中选择城市）</translation>
     </message>
     <message>
-        <source>Clock 1</source>
-        <translation>时钟 1</translation>
+        <source>Clock &amp;1</source>
+        <translation>时钟 &amp;1</translation>
     </message>
     <message>
-        <source>Clock 2</source>
-        <translation>时钟 2</translation>
+        <source>Clock &amp;2</source>
+        <translation>时钟 &amp;2</translation>
     </message>
     <message>
-        <source>Clock 3</source>
-        <translation>时钟 3</translation>
+        <source>Clock &amp;3</source>
+        <translation>时钟 &amp;3</translation>
     </message>
     <message>
-        <source>Clock 4</source>
-        <translation>时钟 4</translation>
+        <source>Clock &amp;4</source>
+        <translation>时钟 &amp;4</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>保存</translation>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
-        <source>Defaults</source>
-        <translation>默认值</translation>
+        <source>&amp;Defaults</source>
+        <translation>默认值(&amp;D)</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -483,14 +530,6 @@
     <message>
         <source>The computer will shut down in 60 seconds.</source>
         <translation>计算机将在 60 秒后关机。</translation>
-    </message>
-    <message>
-        <source>Shut Down Now</source>
-        <translation>立即关机</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>Shutting down...</source>
@@ -521,6 +560,18 @@
         <translation>
             <numerusform>计算机将在 %n 秒后关机。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>&amp;Shut Down Now</source>
+        <translation>立即关机(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -688,6 +739,10 @@ Setting the clock to it moves it by %3. Set the clock?</source>
     <message>
         <source>Horavia Tips</source>
         <translation>Horavia 提示</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
     </message>
 </context>
 <context>

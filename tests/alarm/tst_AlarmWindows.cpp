@@ -73,29 +73,6 @@ QStringList tabOrder(QWidget *window, QWidget *first)
     return order;
 }
 
-// Letters that mark two controls of one window for Alt.
-QStringList mnemonicClashes(QWidget *window)
-{
-    QHash<QChar, QString> owners;
-    QStringList clashes;
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
-        QString text;
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            text = button->text();
-        else if (auto *label = qobject_cast<QLabel *>(widget))
-            text = label->text();
-        const qsizetype amp = text.indexOf(QLatin1Char('&'));
-        if (amp < 0 || amp + 1 >= text.size())
-            continue;
-        const QChar letter = text[amp + 1].toLower();
-        if (owners.contains(letter))
-            clashes << QStringLiteral("%1 and %2 share %3")
-                           .arg(owners[letter], widget->objectName(), letter);
-        owners.insert(letter, widget->objectName());
-    }
-    return clashes;
-}
-
 bool showAndWait(QWidget *window)
 {
     window->show();
@@ -127,6 +104,7 @@ private slots:
     void noticeKeys();
     void accessibleNames_data();
     void accessibleNames();
+    void noMnemonicClashes_data();
     void noMnemonicClashes();
 };
 
@@ -410,8 +388,15 @@ void TestAlarmWindows::accessibleNames()
     QCOMPARE(accessibleName(shown->findChild<QWidget *>(control)), name);
 }
 
+void TestAlarmWindows::noMnemonicClashes_data()
+{
+    addLanguageRows();
+}
+
 void TestAlarmWindows::noMnemonicClashes()
 {
+    QFETCH(QString, language);
+    const LanguageScope scope(language);
     FakeFileChooser files;
     FakePowerControl power;
     AlarmEditor editor(everyOption(), Now, files);

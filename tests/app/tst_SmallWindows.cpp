@@ -25,6 +25,8 @@ private slots:
     void init();
     void textsFit_data();
     void textsFit();
+    void noMnemonicClashes_data();
+    void noMnemonicClashes();
     void picturesAreDrawnForTheScale_data();
     void picturesAreDrawnForTheScale();
 
@@ -92,6 +94,24 @@ void TestSmallWindows::textsFit()
             faults << QStringLiteral("%1: %2").arg(QLatin1String(name), fault);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestSmallWindows::noMnemonicClashes_data()
+{
+    addLanguageRows();
+}
+
+void TestSmallWindows::noMnemonicClashes()
+{
+    QFETCH(QString, language);
+    const LanguageScope scope(language);
+
+    QStringList clashes;
+    for (const auto &[name, make] : Windows) {
+        for (const QString &clash : mnemonicClashes(make(m_fakes).get()))
+            clashes << QStringLiteral("%1: %2").arg(QLatin1String(name), clash);
+    }
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
 }
 
 void TestSmallWindows::picturesAreDrawnForTheScale_data()

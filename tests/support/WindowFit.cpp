@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QStyle>
@@ -191,6 +192,30 @@ QStringList cutOffTexts(const QWidget *window)
     return faults;
 }
 
+QStringList mnemonicClashes(const QWidget *window)
+{
+    QHash<QChar, QString> owners;
+    QStringList clashes;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        QString text;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            text = button->text();
+        else if (const auto *label = qobject_cast<const QLabel *>(widget))
+            text = label->text();
+        else if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+            text = group->title();
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        if (amp < 0 || amp + 1 >= text.size())
+            continue;
+        const QChar letter = text[amp + 1].toLower();
+        if (owners.contains(letter))
+            clashes << QStringLiteral("%1 and %2 share %3")
+                           .arg(owners[letter], widget->objectName(), letter);
+        owners.insert(letter, widget->objectName());
+    }
+    return clashes;
+}
+
 QString PseudoTranslator::translate(const char *, const char *sourceText, const char *, int) const
 {
     if (!sourceText || !*sourceText)
@@ -260,4 +285,11 @@ void addFitRows()
         QTest::newRow(qPrintable(language)) << language << 1.0;
         QTest::newRow(qPrintable(language + QStringLiteral(", large font"))) << language << 1.5;
     }
+}
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : fitLanguages())
+        QTest::newRow(qPrintable(language)) << language;
 }

@@ -18,6 +18,10 @@ class QWidget;
 // layouts have run); hidden widgets are not checked.
 QStringList cutOffTexts(const QWidget *window);
 
+// Letters that mark two controls of one window for Alt: one line per clash among its
+// buttons, labels and group box titles.
+QStringList mnemonicClashes(const QWidget *window);
+
 // A translation that makes every text about 40 % longer and adds letters with accents and
 // marks above and below, keeping placeholders (%1, %n) and mnemonics (&) working. It stands
 // in for a language with long words until a real one is shipped.
@@ -54,3 +58,7 @@ private:
 // Adds the rows "<language>" and "<language>, large font" for every fit language to the
 // current _data() table, with columns "language" (QString) and "fontScale" (qreal).
 void addFitRows();
+
+// Adds a row "<language>" for every fit language to the current _data() table, with the
+// column "language" (QString).
+void addLanguageRows();
