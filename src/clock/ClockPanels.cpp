@@ -104,10 +104,16 @@ void ClockPanels::reserveRoom(const QLocale &locale, int year)
 
 QString widestShortDate(const QFontMetrics &metrics, const QLocale &locale, int year)
 {
+    // A date is as wide as its parts: the day's digits, the month and, in some formats, the
+    // weekday. Days 22 to 28 have two digits, come in every month and fall on every weekday,
+    // so these 84 dates hold the widest of the year's 365 in a font whose digits are all one
+    // width, as those of desktop fonts are. The window is built with this at start-up.
     QStringList dates;
-    const QDate last(year, 12, 31);
-    for (QDate day(year, 1, 1); day <= last; day = day.addDays(1))
-        dates << formatShortDate(QDateTime(day, QTime(12, 0), Qt::UTC), locale);
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 22; day <= 28; ++day)
+            dates << formatShortDate(QDateTime(QDate(year, month, day), QTime(12, 0), Qt::UTC),
+                                     locale);
+    }
     return widest(metrics, dates);
 }
 

@@ -53,8 +53,8 @@ private:
 };
 
 // The widest texts, as the font measures them, that the clock fields show in the locale: the
-// short date over every day of the year, the time over every hour of a day (with minutes and
-// seconds of the widest digits), the weekday over a week.
+// short date over a week of each month of the year, the time over every hour of a day (with minutes
+// and seconds of the widest digits), the weekday over a week.
 QString widestShortDate(const QFontMetrics &metrics, const QLocale &locale, int year);
 QString widestLongTime(const QFontMetrics &metrics, const QLocale &locale);
 QString widestWeekday(const QFontMetrics &metrics, const QLocale &locale);
